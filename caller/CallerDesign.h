@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Color.h"
+
+#include <string>
+
+// The caller window's design: places in points of the 800 x 552 content
+// area, fonts, texts and colours of its labels and buttons.
+namespace CallerDesign {
+
+inline constexpr int Width = 800;
+inline constexpr int Height = 552;
+
+struct LabelSpec {
+    const char* name;
+    int left, top, width, height;
+    const char* font;
+    int size;  // 0: the framework's default size
+    const char* text;
+    fw::Color color;
+};
+
+struct ButtonSpec {
+    const char* name;
+    int left, top, width, height;
+    const char* caption;
+    bool visible;
+};
+
+const LabelSpec& Label(const std::string& name);
+const ButtonSpec& Button(const std::string& name);
+
+// Board label i shows number i + 1: fifteen to a row, rows of uneven pitch.
+int DigitLeft(int index);
+int DigitTop(int index);
+inline constexpr int DigitWidth = 45;
+inline constexpr int DigitHeight = 52;
+inline constexpr int DigitSize = 30;
+inline constexpr const char* BoardFont = "Helvetica Neue";
+
+// Pattern cell i: row i / 5, column i % 5, 30 x 30 at a pitch of 31.
+int SpotLeft(int index);
+int SpotTop(int index);
+inline constexpr int SpotSize = 30;
+
+}  // namespace CallerDesign

@@ -1,0 +1,343 @@
+#include "Window1.h"
+
+#include "CallRules.h"
+#include "CallerDesign.h"
+#include "Canvas.h"
+#include "Columns.h"
+#include "ComboBox.h"
+#include "Label.h"
+#include "Module1.h"
+#include "PatternTable.h"
+#include "PushButton.h"
+#include "Rectangle.h"
+#include "Services.h"
+#include "SingleWindow.h"
+#include "Slider.h"
+#include "Text.h"
+#include "Timer.h"
+
+namespace {
+
+constexpr fw::Color NotCalledGrey = fw::RGB(100, 100, 100);
+constexpr int LastDigit = Module1::BallCount - 1;
+constexpr int LastSpot = PatternTable::CellCount - 1;
+constexpr int ConfirmFlags = 305;  // OK and Cancel, caution icon, Cancel the default
+constexpr int AnsweredOk = 1;
+
+}  // namespace
+
+Window1& Window1::Instance() { return fw::SingleWindow<Window1>::Instance(); }
+
+// --- Design -----------------------------------------------------------------
+
+void Window1::Layout()
+{
+    SetTitle("");
+    SetWidth(CallerDesign::Width);
+    SetHeight(CallerDesign::Height);
+    SetMinimumSize(CallerDesign::Width, CallerDesign::Height);
+    SetMaximizeButton(false);
+}
+
+void Window1::CreateControls()
+{
+    CreateControls0();
+    CreateControls1();
+    CreateControls2();
+    CreateControls3();
+    CreateControls4();
+    setTabOrder();
+}
+
+void Window1::CreateControls0() { makeDigits(74, 45); }
+
+void Window1::CreateControls1() { makeDigits(44, 15); }
+
+void Window1::CreateControls2()
+{
+    makeDigits(14, 0);
+    makeButton("StartGame").Action = [this](fw::PushButton& b) { StartGame_Action(b); };
+    makeButton("PauseContinue").Action = [this](fw::PushButton& b) { PauseContinue_Action(b); };
+    makeButton("ClearGame").Action = [this](fw::PushButton& b) { ClearGame_Action(b); };
+    makeTimer1();
+    makeSlider1();
+    for (const char* caption : {"StaticText8", "StaticText9", "StaticText10"})
+        makeLabel(caption);
+    makeSpots(0, 0);
+    makeLabel("StaticText11");
+    makeComboBox1();
+    makeLabel("StaticText12");
+    makeCover();
+    makeLabel("Speed");
+    makeLabel("NoBalls");
+}
+
+void Window1::CreateControls3()
+{
+    makeLabel("StaticText13");
+    makeLabel("ThisCall");
+    makeDummy();
+    makeSpots(1, LastSpot);
+    for (const char* letter : {"StaticText1", "StaticText2", "StaticText3"})
+        makeLabel(letter);
+}
+
+void Window1::CreateControls4()
+{
+    makeLabel("StaticText4");
+    makeLabel("StaticText5");
+}
+
+void Window1::makeDigits(int from, int downTo)
+{
+    for (int i = from; i >= downTo; --i) {
+        auto& digit = AddControl<fw::Label>("Digit", i);
+        digit.SetBounds(CallerDesign::DigitLeft(i), CallerDesign::DigitTop(i), CallerDesign::DigitWidth,
+                        CallerDesign::DigitHeight);
+        digit.SetTextFont(CallerDesign::BoardFont);
+        digit.SetTextSize(CallerDesign::DigitSize);
+        digit.SetBold(true);
+        digit.SetTextAlign(1);
+        digit.SetText(fw::Str(i + 1));
+    }
+}
+
+void Window1::makeSpots(int from, int upTo)
+{
+    for (int i = from; i <= upTo; ++i) {
+        auto& spot = AddControl<fw::Rectangle>("Spot", i);
+        spot.SetBounds(CallerDesign::SpotLeft(i), CallerDesign::SpotTop(i), CallerDesign::SpotSize,
+                       CallerDesign::SpotSize);
+        spot.SetBorderWidth(1);
+        spot.SetBorderColor(fw::RGB(0, 0, 0));
+        spot.SetFillColor(fw::RGB(255, 255, 255));
+    }
+}
+
+fw::Label& Window1::makeLabel(const std::string& name)
+{
+    const CallerDesign::LabelSpec& spec = CallerDesign::Label(name);
+    auto& label = AddControl<fw::Label>(name);
+    label.SetBounds(spec.left, spec.top, spec.width, spec.height);
+    label.SetTextFont(spec.font);
+    label.SetTextSize(spec.size);
+    label.SetBold(true);
+    label.SetTextAlign(1);
+    label.SetText(spec.text);
+    label.SetTextColor(spec.color);
+    return label;
+}
+
+fw::PushButton& Window1::makeButton(const std::string& name)
+{
+    const CallerDesign::ButtonSpec& spec = CallerDesign::Button(name);
+    auto& button = AddControl<fw::PushButton>(name);
+    button.SetBounds(spec.left, spec.top, spec.width, spec.height);
+    button.SetTextFont("Helvetica Neue");
+    button.SetBold(true);
+    button.SetCaption(spec.caption);
+    button.SetVisible(spec.visible);
+    return button;
+}
+
+void Window1::makeTimer1()
+{
+    auto& timer = AddControl<fw::Timer>("Timer1");
+    timer.SetPeriod(5000);
+    timer.SetMode(fw::Timer::Off);
+    timer.Action = [this](fw::Timer& t) { Timer1_Action(t); };
+}
+
+void Window1::makeSlider1()
+{
+    auto& slider = AddControl<fw::Slider>("Slider1");
+    slider.SetBounds(529, 480, 195, 21);
+    slider.SetRange(1000, 26000);
+    slider.SetValue(7000);
+    slider.SetLineStep(1);
+    slider.SetPageStep(20);
+    slider.SetLiveScroll(true);
+    slider.ValueChanged = [this](fw::Slider& s) { Slider1_ValueChanged(s); };
+}
+
+void Window1::makeComboBox1()
+{
+    auto& list = AddControl<fw::ComboBox>("ComboBox1");
+    list.SetBounds(44, 448, 199, 20);
+    for (const std::string& name : PatternTable::Names())
+        list.AddRow(name);
+    list.SetListIndex(0);
+}
+
+void Window1::makeCover()
+{
+    auto& cover = AddControl<fw::Canvas>("Cover");
+    cover.SetBounds(296, 340, 154, 154);
+}
+
+void Window1::makeDummy()
+{
+    auto& dummy = AddControl<fw::ComboBox>("Dummy");
+    dummy.SetBounds(-140, 532, 80, 20);
+    dummy.SetListIndex(0);
+}
+
+void Window1::setTabOrder()
+{
+    SetTabOrder({&StartGame(), &PauseContinue(), &ClearGame(), &Slider1(), &ComboBox1(), &Dummy()});
+}
+
+// --- Accessors --------------------------------------------------------------
+
+fw::Label& Window1::Digit(int index) const { return ControlByNameIndex<fw::Label>("Digit", index); }
+fw::PushButton& Window1::StartGame() const { return ControlByName<fw::PushButton>("StartGame"); }
+fw::PushButton& Window1::PauseContinue() const { return ControlByName<fw::PushButton>("PauseContinue"); }
+fw::PushButton& Window1::ClearGame() const { return ControlByName<fw::PushButton>("ClearGame"); }
+fw::Timer& Window1::Timer1() const { return ControlByName<fw::Timer>("Timer1"); }
+fw::Slider& Window1::Slider1() const { return ControlByName<fw::Slider>("Slider1"); }
+fw::Label& Window1::StaticText8() const { return ControlByName<fw::Label>("StaticText8"); }
+fw::Label& Window1::StaticText9() const { return ControlByName<fw::Label>("StaticText9"); }
+fw::Label& Window1::StaticText10() const { return ControlByName<fw::Label>("StaticText10"); }
+fw::Rectangle& Window1::Spot(int index) const { return ControlByNameIndex<fw::Rectangle>("Spot", index); }
+fw::Label& Window1::StaticText11() const { return ControlByName<fw::Label>("StaticText11"); }
+fw::ComboBox& Window1::ComboBox1() const { return ControlByName<fw::ComboBox>("ComboBox1"); }
+fw::Label& Window1::StaticText12() const { return ControlByName<fw::Label>("StaticText12"); }
+fw::Canvas& Window1::Cover() const { return ControlByName<fw::Canvas>("Cover"); }
+fw::Label& Window1::Speed() const { return ControlByName<fw::Label>("Speed"); }
+fw::Label& Window1::NoBalls() const { return ControlByName<fw::Label>("NoBalls"); }
+fw::Label& Window1::StaticText13() const { return ControlByName<fw::Label>("StaticText13"); }
+fw::Label& Window1::ThisCall() const { return ControlByName<fw::Label>("ThisCall"); }
+fw::ComboBox& Window1::Dummy() const { return ControlByName<fw::ComboBox>("Dummy"); }
+fw::Label& Window1::StaticText1() const { return ControlByName<fw::Label>("StaticText1"); }
+fw::Label& Window1::StaticText2() const { return ControlByName<fw::Label>("StaticText2"); }
+fw::Label& Window1::StaticText3() const { return ControlByName<fw::Label>("StaticText3"); }
+fw::Label& Window1::StaticText4() const { return ControlByName<fw::Label>("StaticText4"); }
+fw::Label& Window1::StaticText5() const { return ControlByName<fw::Label>("StaticText5"); }
+
+fw::Label& Window1::letterLabel(int column) const
+{
+    return ControlByName<fw::Label>("StaticText" + fw::Str(column + 1));
+}
+
+// --- Window events ----------------------------------------------------------
+
+void Window1::Event_Open()
+{
+    Initialize();
+    Instance().Refresh();
+}
+
+void Window1::Event_Close() { fw::Quit(0); }
+
+// --- The game ---------------------------------------------------------------
+
+void Window1::Initialize()
+{
+    Instance().SetTop(43);
+    Instance().SetLeft(0);
+    for (int v = 0; v <= LastDigit; ++v) {
+        Module1::NumberSet.at(v) = v;
+        Digit(v).SetTextColor(NotCalledGrey);
+        Digit(v).SetBold(false);
+    }
+    fw::Shuffle(Module1::NumberSet);
+    Module1::Plays = Module1::BallCount;
+    Module1::Balls = 0;
+    NoBalls().SetText("0");
+    StartGame().SetEnabled(true);
+    StartGame().SetDefault(true);
+    PauseContinue().SetCaption("");
+    ClearGame().SetVisible(false);
+    ThisCall().SetText("Ready");
+    for (int column = 0; column < Columns::Count; ++column)
+        letterLabel(column).SetText(Columns::Letter(column));
+    Dummy().SetFocus();
+    Instance().Refresh();
+}
+
+void Window1::GetNumber()
+{
+    if (Module1::Balls < Module1::BallCount) {
+        ++Module1::Balls;
+        NoBalls().SetText(fw::Str(Module1::Balls));
+        NoBalls().Refresh();
+    }
+    const int v = Module1::NumberSet.at(Module1::Plays - 1);
+    const std::string letter = Columns::Letter(Columns::OfValue(v));
+    Module1::MyNumber = v + 1;
+    ThisCall().SetText(CallRules::CallText(letter, Module1::MyNumber));
+    ThisCall().Refresh();
+    Digit(v).SetTextColor(Module1::C);
+    Digit(v).SetBold(true);
+    Digit(v).Refresh();
+    Module1::String1 = CallRules::SpokenText(letter, Module1::MyNumber);
+    if (Module1::SoundFlag)
+        fw::Speak(Module1::String1, false);
+    Instance().Refresh();
+    --Module1::Plays;
+    if (NoBalls().Text() == "75") {
+        Timer1().SetMode(fw::Timer::Off);
+        PauseContinue().SetEnabled(false);
+        ClearGame().SetEnabled(true);
+        ClearGame().SetDefault(true);
+    }
+}
+
+void Window1::StartGame_Action(fw::PushButton&)
+{
+    Timer1().SetMode(fw::Timer::Multiple);
+    StartGame().SetEnabled(false);
+    StartGame().SetDefault(false);
+    PauseContinue().SetCaption("Pause");
+    PauseContinue().SetVisible(true);
+    ClearGame().SetDefault(false);
+    PauseContinue().SetDefault(true);
+    PauseContinue().SetEnabled(true);
+    ClearGame().SetEnabled(true);
+    ClearGame().SetVisible(true);
+    PauseContinue().Refresh();
+    ComboBox1().SetEnabled(false);
+    NoBalls().SetText(fw::Str(Module1::Balls));
+    NoBalls().Refresh();
+    GetNumber();
+}
+
+void Window1::PauseContinue_Action(fw::PushButton& button)
+{
+    if (button.Caption() == "Pause") {
+        button.SetCaption("Continue");
+        ComboBox1().SetEnabled(true);
+        Timer1().SetMode(fw::Timer::Off);
+        button.SetDefault(true);
+        return;
+    }
+    button.SetCaption("Pause");
+    ComboBox1().SetEnabled(false);
+    Timer1().SetMode(fw::Timer::Multiple);
+    button.SetDefault(true);
+    GetNumber();
+}
+
+void Window1::ClearGame_Action(fw::PushButton&)
+{
+    if (fw::MsgBox("Are you sure that you want to clear the game?", ConfirmFlags, "") != AnsweredOk)
+        return;
+    Timer1().SetMode(fw::Timer::Off);
+    Initialize();
+    PauseContinue().SetVisible(false);
+    ClearGame().SetEnabled(false);
+    StartGame().SetEnabled(true);
+    StartGame().SetDefault(true);
+    ComboBox1().SetText("(None)");
+    ComboBox1().SetEnabled(true);
+}
+
+void Window1::Timer1_Action(fw::Timer&) { GetNumber(); }
+
+void Window1::Slider1_ValueChanged(fw::Slider& slider)
+{
+    const int x = slider.Value();
+    Timer1().SetPeriod(CallRules::PeriodFor(x));
+    Speed().SetText(CallRules::SpeedText(x));
+    Speed().Refresh();
+}

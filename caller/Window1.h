@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Window.h"
+
+namespace fw {
+class Canvas;
+class ComboBox;
+class Label;
+class PushButton;
+class Rectangle;
+class Slider;
+class Timer;
+}  // namespace fw
+
+// The caller window: runs the game, shows and speaks the calls.
+class Window1 final : public fw::Window {
+public:
+    // The one caller window, made on first use.
+    static Window1& Instance();
+
+    // Controls, looked up by name on every call.
+    fw::Label& Digit(int index) const;
+    fw::PushButton& StartGame() const;
+    fw::PushButton& PauseContinue() const;
+    fw::PushButton& ClearGame() const;
+    fw::Timer& Timer1() const;
+    fw::Slider& Slider1() const;
+    fw::Label& StaticText8() const;
+    fw::Label& StaticText9() const;
+    fw::Label& StaticText10() const;
+    fw::Rectangle& Spot(int index) const;
+    fw::Label& StaticText11() const;
+    fw::ComboBox& ComboBox1() const;
+    fw::Label& StaticText12() const;
+    fw::Canvas& Cover() const;
+    fw::Label& Speed() const;
+    fw::Label& NoBalls() const;
+    fw::Label& StaticText13() const;
+    fw::Label& ThisCall() const;
+    fw::ComboBox& Dummy() const;
+    fw::Label& StaticText1() const;
+    fw::Label& StaticText2() const;
+    fw::Label& StaticText3() const;
+    fw::Label& StaticText4() const;
+    fw::Label& StaticText5() const;
+
+    void StartGame_Action(fw::PushButton& button);
+    void PauseContinue_Action(fw::PushButton& button);
+    void ClearGame_Action(fw::PushButton& button);
+    void Timer1_Action(fw::Timer& timer);
+    void Slider1_ValueChanged(fw::Slider& slider);
+
+    void Event_Open() override;
+    void Event_Close() override;
+
+    // Resets the game to the Ready state with a freshly shuffled draw order.
+    void Initialize();
+    // Makes one call.
+    void GetNumber();
+
+protected:
+    void Layout() override;
+    void CreateControls() override;
+
+private:
+    void CreateControls0();
+    void CreateControls1();
+    void CreateControls2();
+    void CreateControls3();
+    void CreateControls4();
+
+    void makeDigits(int from, int downTo);
+    void makeSpots(int from, int upTo);
+    fw::Label& makeLabel(const std::string& name);
+    fw::PushButton& makeButton(const std::string& name);
+    void makeTimer1();
+    void makeSlider1();
+    void makeComboBox1();
+    void makeCover();
+    void makeDummy();
+    void setTabOrder();
+    fw::Label& letterLabel(int column) const;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+class QApplication;
+
+namespace fw {
+
+// The application object: owns the event loop and raises Event_Open once
+// the loop runs. The program's own application class derives from it.
+class Application {
+public:
+    // Makes the Qt application unless one exists already (tests make their own).
+    Application(int& argc, char** argv);
+    virtual ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Runs the event loop until Quit; returns its exit code.
+    int Run();
+
+    virtual void Event_Open() {}
+
+    int MajorVersion() const { return major_; }
+    int MinorVersion() const { return minor_; }
+    int BugVersion() const { return bug_; }
+    // "1.2.3"
+    std::string ShortVersion() const;
+    // The short version with the application's name: "Vornalee 1.2.3"
+    std::string LongVersion() const;
+
+    // The running application object; null before it is made.
+    static Application* Instance();
+
+protected:
+    void SetVersion(const std::string& name, int major, int minor, int bug);
+
+private:
+    std::unique_ptr<QApplication> qtApplication_;
+    std::string name_;
+    int major_ = 0;
+    int minor_ = 0;
+    int bug_ = 0;
+};
+
+}  // namespace fw

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include <string>
+
+namespace fw {
+
+// Maps the program's font names to fonts that the set-up installs, so that
+// windows and printed sheets look the same on every machine whatever else
+// fontconfig would pick for "Helvetica" there.
+class FontMap {
+public:
+    // The installed family for a program font name.
+    static QString Family(const std::string& name);
+    // A window font: sizes are in points of the window, which are its
+    // logical pixels; 0 is the default size.
+    static QFont ScreenFont(const std::string& name, double size, bool bold);
+
+    static constexpr double DefaultScreenSize = 13.0;
+};
+
+}  // namespace fw

@@ -1,0 +1,32 @@
+#include "Services.h"
+
+#include "MessageBoxService.h"
+#include "Seam.h"
+#include "ShuffleService.h"
+#include "SpeechService.h"
+#include "Window.h"
+
+#include <QApplication>
+
+namespace fw {
+
+void MsgBox(const std::string& text) { MsgBox(text, 0, std::string()); }
+
+int MsgBox(const std::string& text, int flags, const std::string& title)
+{
+    return Seam<MessageBoxService>::Current().Show(text, flags, title);
+}
+
+void Speak(const std::string& text, bool interrupt) { Seam<SpeechService>::Current().Speak(text, interrupt); }
+
+void Shuffle(std::vector<int>& values) { Seam<ShuffleService>::Current().Shuffle(values); }
+
+void Beep() { QApplication::beep(); }
+
+void Quit(int exitCode)
+{
+    Window::CloseAll();
+    QCoreApplication::exit(exitCode);
+}
+
+}  // namespace fw

@@ -1,0 +1,208 @@
+#include "Window.h"
+
+#include "Canvas.h"
+#include "Control.h"
+#include "PushButton.h"
+#include "WindowWidget.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace fw {
+namespace {
+
+std::vector<Window*>& openWindows()
+{
+    static std::vector<Window*> windows;
+    return windows;
+}
+
+// Closed windows wait here for the event loop to delete them.
+std::vector<Window*>& closedWindows()
+{
+    static std::vector<Window*> windows;
+    return windows;
+}
+
+void forget(std::vector<Window*>& windows, Window* window)
+{
+    windows.erase(std::remove(windows.begin(), windows.end(), window), windows.end());
+}
+
+void deleteClosed()
+{
+    for (Window* window : std::vector<Window*>(closedWindows()))
+        delete window;
+}
+
+}  // namespace
+
+Window::Window() : widget_(new WindowWidget(*this))
+{
+    widget_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                            | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                            | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    openWindows().push_back(this);
+}
+
+Window::~Window()
+{
+    forget(openWindows(), this);
+    forget(closedWindows(), this);
+    if (forget_ && !closing_)
+        forget_();
+    controls_.clear();
+    delete widget_;
+}
+
+void Window::Make()
+{
+    Layout();
+    CreateControls();
+    // Canvases take the clicks over whatever lies beneath them.
+    for (Control* control : Controls())
+        if (dynamic_cast<Canvas*>(control))
+            control->NativeWidget()->raise();
+    Event_Open();
+}
+
+void Window::Show()
+{
+    widget_->show();
+    widget_->raise();
+    widget_->activateWindow();
+}
+
+void Window::Close() { widget_->close(); }
+
+void Window::handleClose()
+{
+    if (closing_)
+        return;
+    closing_ = true;
+    Event_Close();
+    widget_->hide();
+    forget(openWindows(), this);
+    closedWindows().push_back(this);
+    if (forget_)
+        forget_();
+    // The window may still be on the call stack (its own handler closed it).
+    QTimer::singleShot(0, QCoreApplication::instance(), deleteClosed);
+}
+
+void Window::CloseAll()
+{
+    for (Window* window : std::vector<Window*>(openWindows()))
+        if (!window->closing_)
+            window->Close();
+}
+
+void Window::ReleaseAll()
+{
+    deleteClosed();
+    for (Window* window : std::vector<Window*>(openWindows()))
+        delete window;
+}
+
+std::vector<Window*> Window::OpenWindows() { return openWindows(); }
+
+void Window::Refresh() { widget_->update(); }
+
+void Window::SetFocus()
+{
+    widget_->raise();
+    widget_->activateWindow();
+}
+
+void Window::Maximize() { widget_->showMaximized(); }
+
+std::string Window::Title() const { return widget_->windowTitle().toStdString(); }
+
+void Window::SetTitle(const std::string& title) { widget_->setWindowTitle(QString::fromStdString(title)); }
+
+void Window::SetResizeable(bool resizeable)
+{
+    if (!resizeable)
+        widget_->setFixedSize(widget_->size());
+}
+
+void Window::SetMaximizeButton(bool shown) { widget_->setWindowFlag(Qt::WindowMaximizeButtonHint, shown); }
+
+void Window::SetMinimumSize(int width, int height) { widget_->content()->setMinimumSize(width, height); }
+
+int Window::Left() const { return widget_->geometry().x() + widget_->contentOffset().x(); }
+
+int Window::Top() const { return widget_->geometry().y() + widget_->contentOffset().y(); }
+
+int Window::Width() const { return widget_->width() - widget_->contentOffset().x(); }
+
+int Window::Height() const { return widget_->height() - widget_->contentOffset().y(); }
+
+void Window::SetLeft(int left)
+{
+    QRect client = widget_->geometry();
+    client.moveLeft(left - widget_->contentOffset().x());
+    widget_->setGeometry(client);
+}
+
+void Window::SetTop(int top)
+{
+    QRect client = widget_->geometry();
+    client.moveTop(top - widget_->contentOffset().y());
+    widget_->setGeometry(client);
+}
+
+void Window::SetWidth(int width) { widget_->resize(width + widget_->contentOffset().x(), widget_->height()); }
+
+void Window::SetHeight(int height) { widget_->resize(widget_->width(), height + widget_->contentOffset().y()); }
+
+Rect Window::Bounds() const
+{
+    const QRect frame = widget_->frameGeometry();
+    return Rect{frame.x(), frame.y(), frame.width(), frame.height()};
+}
+
+void Window::SetTabOrder(const std::vector<Control*>& order)
+{
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1]->NativeWidget(), order[i]->NativeWidget());
+}
+
+std::vector<Control*> Window::Controls() const
+{
+    std::vector<Control*> all;
+    all.reserve(controls_.size());
+    for (const auto& control : controls_)
+        all.push_back(control.get());
+    return all;
+}
+
+QWidget* Window::ContentWidget() const { return widget_->content(); }
+
+QWidget* Window::NativeWindow() const { return widget_; }
+
+void Window::adopt(std::unique_ptr<Control> control) { controls_.push_back(std::move(control)); }
+
+Control* Window::find(const std::string& name, int index) const
+{
+    for (const auto& control : controls_)
+        if (control->Name() == name && control->Index() == index)
+            return control.get();
+    return nullptr;
+}
+
+void Window::pressButton(bool defaultRole)
+{
+    for (const auto& control : controls_) {
+        auto* button = dynamic_cast<PushButton*>(control.get());
+        if (button && (defaultRole ? button->Default() : button->Cancel()) && button->Enabled()
+            && button->Visible()) {
+            button->Push();
+            return;
+        }
+    }
+}
+
+}  // namespace fw

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace fw {
+
+class Control;
+class PushButton;
+class WindowWidget;
+
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// A top-level window holding named controls. Positions and sizes are in
+// points of the content area (below any menu bar); the frame is Bounds().
+// Subclasses give their design in Layout() and CreateControls(), which run
+// before the Open event; SingleWindow<W> makes and keeps the one instance.
+class Window {
+public:
+    Window();
+    virtual ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    void Show();
+    // Runs the Close event, then destroys the window; the next use of its
+    // single-instance getter makes a fresh one.
+    void Close();
+    void Refresh();
+    void SetFocus();
+    void Maximize();
+
+    std::string Title() const;
+    void SetTitle(const std::string& title);
+    void SetResizeable(bool resizeable);
+    void SetMaximizeButton(bool shown);
+    void SetMinimumSize(int width, int height);
+
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void SetLeft(int left);
+    void SetTop(int top);
+    void SetWidth(int width);
+    void SetHeight(int height);
+    // The frame, title bar included, in screen points.
+    Rect Bounds() const;
+
+    // Makes a control of kind C owned by this window and holds it under its
+    // name (and index, for a member of a control set).
+    template <class C>
+    C& AddControl(const std::string& name, int index = -1)
+    {
+        auto control = std::make_unique<C>(*this, name, index);
+        C& made = *control;
+        adopt(std::move(control));
+        return made;
+    }
+
+    template <class C>
+    C& ControlByName(const std::string& name) const { return as<C>(find(name, -1), name); }
+
+    template <class C>
+    C& ControlByNameIndex(const std::string& name, int index) const { return as<C>(find(name, index), name); }
+
+    // The controls that take the focus, in the order Tab moves through them.
+    void SetTabOrder(const std::vector<Control*>& order);
+
+    // Every control, in creation order.
+    std::vector<Control*> Controls() const;
+
+    // The Qt widget of the content area: for the framework's own classes.
+    QWidget* ContentWidget() const;
+    QWidget* NativeWindow() const;
+
+    // Every window that is open, in the order they were made.
+    static std::vector<Window*> OpenWindows();
+    static void CloseAll();
+    // Deletes every window, open or closed: the last step before the program ends.
+    static void ReleaseAll();
+
+    virtual void Event_Open() {}
+    virtual void Event_Close() {}
+    virtual void Event_Resized() {}
+
+protected:
+    virtual void Layout() {}
+    virtual void CreateControls() {}
+
+private:
+    template <class W>
+    friend class SingleWindow;
+    friend class WindowWidget;
+
+    // Applies the design, makes the controls, then raises the Open event.
+    void Make();
+    void setOnDestroyed(std::function<void()> forget) { forget_ = std::move(forget); }
+    void handleClose();
+    void pressButton(bool defaultRole);
+
+    void adopt(std::unique_ptr<Control> control);
+    Control* find(const std::string& name, int index) const;
+
+    template <class C>
+    static C& as(Control* control, const std::string& name)
+    {
+        auto* typed = dynamic_cast<C*>(control);
+        if (!typed)
+            throw std::logic_error("no control of the expected kind named " + name);
+        return *typed;
+    }
+
+    WindowWidget* widget_;
+    std::vector<std::unique_ptr<Control>> controls_;
+    std::function<void()> forget_;
+    bool closing_ = false;
+};
+
+}  // namespace fw

@@ -1,0 +1,6 @@
+#!/bin/bash
+# Runs every test headless.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir build --output-on-failure -j "$(nproc)"

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Application.h"
+
+// The application object: starts the program and shows the caller window.
+class App final : public fw::Application {
+public:
+    App(int& argc, char** argv);
+    ~App() override;
+
+    void Event_Open() override;
+
+    // The running application object.
+    static App& Instance();
+};

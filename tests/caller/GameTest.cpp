@@ -1,0 +1,341 @@
+#include "ComboBox.h"
+#include "Label.h"
+#include "Module1.h"
+#include "PushButton.h"
+#include "RecordingMessageBoxes.h"
+#include "RecordingSpeech.h"
+#include "ScriptedShuffle.h"
+#include "Seam.h"
+#include "Slider.h"
+#include "Timer.h"
+#include "Window1.h"
+#include "WindowTesting.h"
+
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <set>
+
+namespace {
+
+using fw::ScopedSeam;
+
+// The caller window with a fresh shared state, scripted message boxes, a
+// recorded voice and a shuffle that can be scripted.
+class Game : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Module1::Create();
+        Module1::Letter1 = "B";
+        Module1::Letter2 = "I";
+        Module1::Letter3 = "N";
+        Module1::Letter4 = "G";
+        Module1::Letter5 = "O";
+        Module1::SoundFlag = true;
+    }
+
+    void TearDown() override
+    {
+        if (window_)
+            closeAndFlush(*window_);
+    }
+
+    Window1& window()
+    {
+        if (!window_)
+            window_ = &Window1::Instance();
+        return *window_;
+    }
+
+    void click(fw::PushButton& button) { QTest::mouseClick(button.NativeWidget(), Qt::LeftButton); }
+
+    // Puts the number wanted at the head of the draw order.
+    void callNext(int number)
+    {
+        auto& order = Module1::NumberSet;
+        std::iter_swap(std::find(order.begin(), order.end(), number - 1), order.begin() + (Module1::Plays - 1));
+    }
+
+    RecordingMessageBoxes boxes;
+    RecordingSpeech speech;
+    ScriptedShuffle shuffle{ScriptedShuffle::Order::Reversed};
+    ScopedSeam<fw::MessageBoxService> boxesSeam{boxes};
+    ScopedSeam<fw::SpeechService> speechSeam{speech};
+    ScopedSeam<fw::ShuffleService> shuffleSeam{shuffle};
+
+private:
+    Window1* window_ = nullptr;
+};
+
+struct StateRow {
+    const char* name;
+    int timerMode;
+    bool startEnabled;
+    bool pauseShown;
+    const char* pauseCaption;
+    bool pauseEnabled;
+    bool clearShown;
+    bool listEnabled;
+    const char* defaultButton;
+};
+
+constexpr StateRow Ready{"Ready", fw::Timer::Off, true, false, "", true, false, true, "StartGame"};
+constexpr StateRow Running{"Running", fw::Timer::Multiple, false, true, "Pause", true, true, false, "PauseContinue"};
+constexpr StateRow Paused{"Paused", fw::Timer::Off, false, true, "Continue", true, true, true, "PauseContinue"};
+constexpr StateRow Over{"Over", fw::Timer::Off, false, true, "Pause", false, true, false, "ClearGame"};
+
+void expectState(const Window1& w, const StateRow& row)
+{
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(w.Timer1().Mode(), row.timerMode);
+    EXPECT_EQ(w.StartGame().Enabled(), row.startEnabled);
+    EXPECT_EQ(w.PauseContinue().Visible(), row.pauseShown);
+    EXPECT_EQ(w.PauseContinue().Caption(), row.pauseCaption);
+    if (row.pauseShown) {
+        EXPECT_EQ(w.PauseContinue().Enabled(), row.pauseEnabled);
+    }
+    EXPECT_EQ(w.ClearGame().Visible(), row.clearShown);
+    if (row.clearShown) {
+        EXPECT_TRUE(w.ClearGame().Enabled());
+    }
+    EXPECT_EQ(w.ComboBox1().Enabled(), row.listEnabled);
+    for (fw::PushButton* button : {&w.StartGame(), &w.PauseContinue(), &w.ClearGame()})
+        EXPECT_EQ(button->Default(), button->Name() == row.defaultButton) << button->Name();
+    EXPECT_EQ(w.ThisCall().Text() == "Ready", std::string(row.name) == "Ready");
+}
+
+bool isPermutation(const std::vector<int>& order)
+{
+    std::vector<int> sorted = order;
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<int> expected(Module1::BallCount);
+    std::iota(expected.begin(), expected.end(), 0);
+    return sorted == expected;
+}
+
+void expectFreshBoard(const Window1& w)
+{
+    for (int v = 0; v < Module1::BallCount; ++v) {
+        EXPECT_EQ(w.Digit(v).TextColor(), fw::RGB(100, 100, 100)) << v;
+        EXPECT_FALSE(w.Digit(v).Bold()) << v;
+    }
+    EXPECT_EQ(w.NoBalls().Text(), "0");
+    EXPECT_EQ(Module1::Plays, 75);
+    EXPECT_EQ(Module1::Balls, 0);
+    EXPECT_TRUE(isPermutation(Module1::NumberSet));
+}
+
+TEST_F(Game, OpensInTheReadyStateWithAShuffledDrawOrder)
+{
+    Window1& w = window();
+    expectState(w, Ready);
+    expectFreshBoard(w);
+    EXPECT_EQ(shuffle.calls, 1);
+    EXPECT_EQ(Module1::NumberSet.front(), 74);  // the scripted shuffle reversed 0..74
+    EXPECT_EQ(w.Left(), 0);
+    EXPECT_EQ(w.Top(), 43);
+    EXPECT_TRUE(w.Dummy().HasFocus());
+    const char* letters[] = {"B", "I", "N", "G", "O"};
+    fw::Label* labels[] = {&w.StaticText1(), &w.StaticText2(), &w.StaticText3(), &w.StaticText4(), &w.StaticText5()};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(labels[i]->Text(), letters[i]);
+}
+
+TEST_F(Game, AGameCalledToItsEndCallsEveryNumberOnceAndEndsOver)
+{
+    Window1& w = window();
+    click(w.StartGame());
+    std::set<int> called = {Module1::MyNumber};
+    for (int tick = 1; tick < 75; ++tick) {
+        expectState(w, Running);
+        w.Timer1_Action(w.Timer1());
+        called.insert(Module1::MyNumber);
+    }
+    EXPECT_EQ(called.size(), 75u);
+    EXPECT_EQ(*called.begin(), 1);
+    EXPECT_EQ(*called.rbegin(), 75);
+    EXPECT_EQ(w.NoBalls().Text(), "75");
+    EXPECT_EQ(Module1::Plays, 0);
+    expectState(w, Over);
+    for (int v = 0; v < 75; ++v)
+        EXPECT_TRUE(w.Digit(v).Bold()) << v;
+    EXPECT_EQ(speech.spoken.size(), 75u);
+}
+
+TEST_F(Game, StartGameAndContinueCallAtOnceAndPauseStopsTheCalls)
+{
+    Window1& w = window();
+    click(w.StartGame());
+    expectState(w, Running);
+    EXPECT_EQ(Module1::Balls, 1);
+    EXPECT_EQ(w.NoBalls().Text(), "1");
+    EXPECT_EQ(w.ThisCall().Text(), "B 1");  // the reversed order ends with value 0
+    click(w.PauseContinue());
+    expectState(w, Paused);
+    EXPECT_EQ(Module1::Balls, 1);
+    for (int round = 2; round <= 4; ++round) {
+        click(w.PauseContinue());
+        expectState(w, Running);
+        EXPECT_EQ(Module1::Balls, round);
+        click(w.PauseContinue());
+        expectState(w, Paused);
+        EXPECT_EQ(Module1::Balls, round);
+    }
+}
+
+TEST_F(Game, ContinueAfterThe74thCallMakesThe75thAndEndsTheGame)
+{
+    Window1& w = window();
+    click(w.StartGame());
+    for (int tick = 1; tick < 74; ++tick)
+        w.Timer1_Action(w.Timer1());
+    click(w.PauseContinue());
+    expectState(w, Paused);
+    EXPECT_EQ(w.NoBalls().Text(), "74");
+    click(w.PauseContinue());
+    EXPECT_EQ(w.NoBalls().Text(), "75");
+    expectState(w, Over);
+}
+
+TEST_F(Game, ClearGameAnsweredCancelLeavesTheGameRunning)
+{
+    Window1& w = window();
+    click(w.StartGame());
+    w.Timer1_Action(w.Timer1());
+    const std::string lastCall = w.ThisCall().Text();
+    boxes.Answer(2);
+    click(w.ClearGame());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "Are you sure that you want to clear the game?");
+    EXPECT_EQ(boxes.shown[0].flags, 305);
+    EXPECT_EQ(boxes.shown[0].title, "");
+    expectState(w, Running);
+    EXPECT_EQ(Module1::Balls, 2);
+    EXPECT_EQ(w.ThisCall().Text(), lastCall);
+}
+
+TEST_F(Game, ClearGameAnsweredOkResetsToReadyWithAFreshDrawOrder)
+{
+    Window1& w = window();
+    click(w.StartGame());
+    w.Timer1_Action(w.Timer1());
+    click(w.PauseContinue());
+    w.SetLeft(120);
+    w.SetTop(200);
+    boxes.Answer(1);
+    click(w.ClearGame());
+    expectState(w, Ready);
+    expectFreshBoard(w);
+    EXPECT_FALSE(w.ClearGame().Enabled());
+    EXPECT_EQ(w.ComboBox1().Text(), "(None)");
+    EXPECT_EQ(shuffle.calls, 2);
+    EXPECT_EQ(w.Left(), 0);
+    EXPECT_EQ(w.Top(), 43);
+    click(w.StartGame());
+    EXPECT_EQ(Module1::Balls, 1);
+}
+
+TEST_F(Game, ClearGameAfterTheEndStartsANewGame)
+{
+    Window1& w = window();
+    click(w.StartGame());
+    while (Module1::Plays > 0)
+        w.Timer1_Action(w.Timer1());
+    click(w.ClearGame());
+    expectState(w, Ready);
+    expectFreshBoard(w);
+}
+
+TEST_F(Game, ACallIsShownMarkedAndSpokenInTheCurrentColour)
+{
+    Window1& w = window();
+    Module1::C = fw::RGB(8, 152, 1);
+    callNext(42);
+    click(w.StartGame());
+    EXPECT_EQ(w.ThisCall().Text(), "N 42");
+    EXPECT_EQ(Module1::MyNumber, 42);
+    EXPECT_EQ(Module1::String1, "N-42. N4,2");
+    EXPECT_EQ(speech.spoken, std::vector<std::string>{"N-42. N4,2"});
+    EXPECT_EQ(speech.interrupts, std::vector<bool>{false});
+    EXPECT_EQ(w.Digit(41).TextColor(), fw::RGB(8, 152, 1));
+    EXPECT_TRUE(w.Digit(41).Bold());
+    EXPECT_EQ(w.Digit(40).TextColor(), fw::RGB(100, 100, 100));
+    callNext(7);
+    w.Timer1_Action(w.Timer1());
+    EXPECT_EQ(w.ThisCall().Text(), "B 7");
+    EXPECT_EQ(speech.spoken.back(), "B-7. B,7");
+}
+
+TEST_F(Game, OtherLettersAreShownAndSpoken)
+{
+    Module1::Letter1 = "A";
+    Module1::Letter2 = "B";
+    Module1::Letter3 = "C";
+    Module1::Letter4 = "D";
+    Module1::Letter5 = "E";
+    Window1& w = window();
+    EXPECT_EQ(w.StaticText3().Text(), "C");
+    callNext(42);
+    click(w.StartGame());
+    EXPECT_EQ(w.ThisCall().Text(), "C 42");
+    EXPECT_EQ(speech.spoken.back(), "C-42. C4,2");
+}
+
+TEST_F(Game, WithSoundOffNothingIsSpokenButTheCallIsMade)
+{
+    Module1::SoundFlag = false;
+    Window1& w = window();
+    callNext(42);
+    click(w.StartGame());
+    EXPECT_TRUE(speech.spoken.empty());
+    EXPECT_EQ(Module1::String1, "N-42. N4,2");
+    EXPECT_EQ(w.ThisCall().Text(), "N 42");
+    EXPECT_TRUE(w.Digit(41).Bold());
+}
+
+TEST_F(Game, TheSliderSetsThePeriodOfTheRunningTimerAndTheSpeedLabel)
+{
+    Window1& w = window();
+    click(w.StartGame());
+    w.Slider1().SetValue(26000);
+    EXPECT_EQ(w.Timer1().Period(), 5000);
+    EXPECT_EQ(w.Speed().Text(), "5 Sec");
+    EXPECT_EQ(w.Timer1().Mode(), fw::Timer::Multiple);
+    EXPECT_EQ(Module1::Balls, 1);
+    QTest::keyClick(w.Slider1().NativeWidget(), Qt::Key_Home);
+    EXPECT_EQ(w.Slider1().Value(), 1000);
+    EXPECT_EQ(w.Timer1().Period(), 30000);
+    EXPECT_EQ(w.Speed().Text(), "30 Sec");
+}
+
+TEST_F(Game, TheRealTimerCallsOnePerPeriodAfterTheFirstCall)
+{
+    Window1& w = window();
+    click(w.StartGame());
+    w.Timer1().SetPeriod(30);
+    EXPECT_EQ(Module1::Balls, 1);
+    EXPECT_TRUE(QTest::qWaitFor([] { return Module1::Balls >= 4; }, 5000));
+    click(w.PauseContinue());
+    const int paused = Module1::Balls;
+    QTest::qWait(120);
+    EXPECT_EQ(Module1::Balls, paused);
+}
+
+TEST_F(Game, ReturnPressesTheDefaultButton)
+{
+    Window1& w = window();
+    w.Show();
+    w.NativeWindow()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.NativeWindow()));
+    QTest::keyClick(w.NativeWindow()->focusWidget(), Qt::Key_Return);
+    expectState(w, Running);
+    QTest::keyClick(w.NativeWindow()->focusWidget(), Qt::Key_Return);
+    expectState(w, Paused);
+}
+
+}  // namespace

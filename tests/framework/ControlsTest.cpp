@@ -1,0 +1,131 @@
+#include "ComboBox.h"
+#include "Label.h"
+#include "PushButton.h"
+#include "Slider.h"
+#include "Timer.h"
+#include "Window.h"
+#include "WindowTesting.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Controls : public ::testing::Test {
+protected:
+    void TearDown() override { closeAndFlush(*window); }
+
+    fw::Window* window = new fw::Window();
+};
+
+TEST_F(Controls, ATimerTicksOnePeriodAfterItsStartAndASingleOneOnce)
+{
+    auto& repeating = window->AddControl<fw::Timer>("Repeating");
+    auto& single = window->AddControl<fw::Timer>("Single");
+    int repeats = 0;
+    int singles = 0;
+    QElapsedTimer clock;
+    qint64 firstTick = -1;
+    repeating.Action = [&](fw::Timer&) {
+        if (firstTick < 0)
+            firstTick = clock.elapsed();
+        ++repeats;
+    };
+    single.Action = [&](fw::Timer&) { ++singles; };
+    repeating.SetPeriod(80);
+    single.SetPeriod(20);
+    clock.start();
+    repeating.SetMode(fw::Timer::Multiple);
+    single.SetMode(fw::Timer::Single);
+    EXPECT_EQ(repeats, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return repeats >= 3; }, 3000));
+    EXPECT_GE(firstTick, 70);
+    EXPECT_EQ(singles, 1);
+    EXPECT_EQ(single.Mode(), fw::Timer::Off);
+    repeating.SetMode(fw::Timer::Off);
+    const int stopped = repeats;
+    QTest::qWait(200);
+    EXPECT_EQ(repeats, stopped);
+}
+
+TEST_F(Controls, APeriodChangeTakesEffectOnTheRunningTimer)
+{
+    auto& timer = window->AddControl<fw::Timer>("Timer");
+    int ticks = 0;
+    timer.Action = [&](fw::Timer&) { ++ticks; };
+    timer.SetPeriod(60000);
+    timer.SetMode(fw::Timer::Multiple);
+    timer.SetPeriod(20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 2; }, 2000));
+}
+
+TEST_F(Controls, ASliderReportsEveryValueSetAlsoAnUnchangedOneAndUserMoves)
+{
+    auto& slider = window->AddControl<fw::Slider>("Slider");
+    slider.SetRange(1000, 26000);
+    slider.SetValue(7000);
+    std::vector<int> reported;
+    slider.ValueChanged = [&](fw::Slider& s) { reported.push_back(s.Value()); };
+    slider.SetValue(7000);
+    slider.SetValue(8000);
+    QTest::keyClick(slider.NativeWidget(), Qt::Key_End);
+    EXPECT_EQ(reported, (std::vector<int>{7000, 8000, 26000}));
+}
+
+TEST_F(Controls, ReturnPressesTheDefaultButtonAndEscapeTheCancelButton)
+{
+    auto& ok = window->AddControl<fw::PushButton>("OK");
+    auto& cancel = window->AddControl<fw::PushButton>("Cancel");
+    auto& other = window->AddControl<fw::PushButton>("Other");
+    std::vector<std::string> pressed;
+    for (fw::PushButton* button : {&ok, &cancel, &other})
+        button->Action = [&](fw::PushButton& b) { pressed.push_back(b.Name()); };
+    other.SetDefault(true);
+    ok.SetDefault(true);
+    cancel.SetCancel(true);
+    EXPECT_FALSE(other.Default());
+    window->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window->NativeWindow()));
+    QTest::keyClick(window->NativeWindow(), Qt::Key_Return);
+    QTest::keyClick(window->NativeWindow(), Qt::Key_Escape);
+    ok.SetEnabled(false);
+    QTest::keyClick(window->NativeWindow(), Qt::Key_Return);
+    EXPECT_EQ(pressed, (std::vector<std::string>{"OK", "Cancel"}));
+}
+
+TEST_F(Controls, AComboBoxReportsPicksTypingAndTextSetByCode)
+{
+    auto& list = window->AddControl<fw::ComboBox>("List");
+    list.AddRow("(None)");
+    list.AddRow("Kite");
+    list.SetListIndex(0);
+    std::vector<std::string> texts;
+    list.TextChanged = [&](fw::ComboBox& c) { texts.push_back(c.Text()); };
+    list.SetListIndex(1);
+    list.SetText("(None)");
+    EXPECT_EQ(list.ListIndex(), 0);
+    QTest::keyClicks(list.NativeWidget(), "x");
+    EXPECT_EQ(texts, (std::vector<std::string>{"Kite", "(None)", "(None)x"}));
+    EXPECT_EQ(list.ListCount(), 2);
+}
+
+TEST_F(Controls, LabelsKeepTextColourAndFont)
+{
+    auto& label = window->AddControl<fw::Label>("Label");
+    label.SetText("G 88");
+    label.SetTextColor(fw::RGB(242, 0, 255));
+    label.SetTextFont("Helvetica Neue");
+    label.SetTextSize(60);
+    label.SetBold(true);
+    EXPECT_EQ(label.Text(), "G 88");
+    EXPECT_EQ(label.TextColor(), fw::RGB(242, 0, 255));
+    EXPECT_EQ(label.NativeWidget()->font().family(), "Liberation Sans");
+    EXPECT_EQ(label.NativeWidget()->font().pixelSize(), 60);
+    EXPECT_TRUE(label.NativeWidget()->font().bold());
+    EXPECT_EQ(label.NativeWidget()->palette().color(QPalette::WindowText), QColor(242, 0, 255));
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "MessageBoxService.h"
+#include "RecordingMessageBoxes.h"
+#include "RecordingSpeech.h"
+#include "ScriptedShuffle.h"
+#include "Seam.h"
+#include "Services.h"
+#include "SpeechService.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+TEST(Services, MessageBoxesGoThroughTheInstalledSeam)
+{
+    RecordingMessageBoxes boxes;
+    fw::ScopedSeam<fw::MessageBoxService> seam(boxes);
+    boxes.Answer(2);
+    EXPECT_EQ(fw::MsgBox("Sure?", 305, ""), 2);
+    fw::MsgBox("Done");
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[0].text, "Sure?");
+    EXPECT_EQ(boxes.shown[0].flags, 305);
+    EXPECT_EQ(boxes.shown[1].flags, 0);
+}
+
+TEST(Services, WithoutASeamTheRealServicesAreUsed)
+{
+    EXPECT_EQ(&fw::Seam<fw::MessageBoxService>::Current(), &fw::MessageBoxService::Real());
+    RecordingSpeech speech;
+    {
+        fw::ScopedSeam<fw::SpeechService> seam(speech);
+        fw::Speak("N-42. N4,2", false);
+    }
+    EXPECT_EQ(&fw::Seam<fw::SpeechService>::Current(), &fw::SpeechService::Real());
+    EXPECT_EQ(speech.spoken, std::vector<std::string>{"N-42. N4,2"});
+}
+
+TEST(Services, TheRealShuffleGivesEveryOrderOfAnArray)
+{
+    // Each of the 6 orders of three values must come up, about equally often.
+    std::map<std::vector<int>, int> seen;
+    for (int round = 0; round < 6000; ++round) {
+        std::vector<int> values{0, 1, 2};
+        fw::Shuffle(values);
+        ++seen[values];
+    }
+    ASSERT_EQ(seen.size(), 6u);
+    for (const auto& [order, count] : seen)
+        EXPECT_NEAR(count, 1000, 200);
+    std::vector<int> balls(75);
+    std::iota(balls.begin(), balls.end(), 0);
+    std::vector<int> shuffled = balls;
+    fw::Shuffle(shuffled);
+    EXPECT_NE(shuffled, balls);
+    std::sort(shuffled.begin(), shuffled.end());
+    EXPECT_EQ(shuffled, balls);
+}
+
+TEST(Services, ScriptedShuffleGivesTheIdentityOrder)
+{
+    ScriptedShuffle identity;
+    fw::ScopedSeam<fw::ShuffleService> seam(identity);
+    std::vector<int> values{3, 1, 2};
+    fw::Shuffle(values);
+    EXPECT_EQ(values, (std::vector<int>{3, 1, 2}));
+    EXPECT_EQ(identity.calls, 1);
+}
+
+TEST(Services, TheSystemVoiceNeverBlocksWhateverTheSpeechSetUp)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (const char* call : {"N-42. N4,2", "B-7. B,7", "O-75. O7,5"})
+        fw::SpeechService::Real().Speak(call, false);
+    QTest::qWait(50);
+    EXPECT_LT(clock.elapsed(), 3000);
+}
+
+}  // namespace

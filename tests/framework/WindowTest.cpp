@@ -1,0 +1,137 @@
+#include "Canvas.h"
+#include "Rectangle.h"
+#include "Services.h"
+#include "SingleWindow.h"
+#include "Slider.h"
+#include "Window.h"
+#include "WindowTesting.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<std::string> events;
+
+class Sample final : public fw::Window {
+public:
+    static Sample& Instance() { return fw::SingleWindow<Sample>::Instance(); }
+
+    Sample* seenDuringOpen = nullptr;
+
+protected:
+    void Layout() override
+    {
+        events.push_back("Layout");
+        SetWidth(300);
+        SetHeight(200);
+        SetMinimumSize(300, 200);
+    }
+
+    void CreateControls() override
+    {
+        events.push_back("CreateControls");
+        auto& below = AddControl<fw::Rectangle>("Cell", 0);
+        below.SetBounds(10, 10, 30, 30);
+        below.SetFillColor(fw::RGB(0, 0, 0));
+        auto& canvas = AddControl<fw::Canvas>("Cover");
+        canvas.SetBounds(0, 0, 100, 100);
+        canvas.MouseDown = [](fw::Canvas&, int x, int y) {
+            events.push_back("MouseDown " + std::to_string(x) + "," + std::to_string(y));
+            return true;
+        };
+        AddControl<fw::Rectangle>("Cell", 1).SetBounds(50, 50, 30, 30);
+        auto& slider = AddControl<fw::Slider>("Slider");
+        slider.SetRange(0, 100);
+        slider.SetValue(70);
+        slider.ValueChanged = [](fw::Slider&) { events.push_back("ValueChanged"); };
+    }
+
+    void Event_Open() override
+    {
+        events.push_back("Open");
+        seenDuringOpen = &Instance();
+    }
+
+    void Event_Close() override { events.push_back("Close"); }
+};
+
+class Windows : public ::testing::Test {
+protected:
+    void SetUp() override { events.clear(); }
+    void TearDown() override
+    {
+        if (fw::SingleWindow<Sample>::Exists())
+            closeAndFlush(Sample::Instance());
+    }
+};
+
+TEST_F(Windows, TheFirstUseMakesTheWindowAndLaterUsesReturnIt)
+{
+    Sample& first = Sample::Instance();
+    EXPECT_EQ(&Sample::Instance(), &first);
+    EXPECT_EQ(first.seenDuringOpen, &first);
+    EXPECT_EQ(events, (std::vector<std::string>{"Layout", "CreateControls", "Open"}));
+    EXPECT_EQ(first.ControlByName<fw::Slider>("Slider").Value(), 70);
+    EXPECT_EQ(&first.ControlByNameIndex<fw::Rectangle>("Cell", 1), first.Controls().at(2));
+    EXPECT_THROW(first.ControlByName<fw::Slider>("Cover"), std::logic_error);
+}
+
+TEST_F(Windows, CloseRunsTheCloseEventAndTheNextUseMakesAFreshWindow)
+{
+    Sample::Instance().Show();
+    closeAndFlush(Sample::Instance());
+    EXPECT_FALSE(fw::SingleWindow<Sample>::Exists());
+    EXPECT_EQ(events.back(), "Close");
+    EXPECT_TRUE(fw::Window::OpenWindows().empty());
+    Sample::Instance();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Open"), 2);
+}
+
+TEST_F(Windows, QuitClosesTheOpenWindowsThenEndsTheLoopWithItsCode)
+{
+    Sample::Instance().Show();
+    QTimer::singleShot(0, [] { fw::Quit(3); });
+    EXPECT_EQ(QApplication::exec(), 3);
+    EXPECT_EQ(events.back(), "Close");
+    EXPECT_FALSE(fw::SingleWindow<Sample>::Exists());
+}
+
+TEST_F(Windows, ACanvasTakesEveryPressWithinItWhileTheCellsBeneathStayVisible)
+{
+    Sample& window = Sample::Instance();
+    window.Show();
+    QWidget* content = window.ContentWidget();
+    for (QPoint at : {QPoint(20, 20), QPoint(45, 45), QPoint(60, 60)}) {
+        QWidget* hit = content->childAt(at);
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(content, at));
+    }
+    EXPECT_EQ(std::vector<std::string>(events.end() - 3, events.end()),
+              (std::vector<std::string>{"MouseDown 20,20", "MouseDown 45,45", "MouseDown 60,60"}));
+    EXPECT_EQ(content->grab().toImage().pixelColor(25, 25), QColor(0, 0, 0));
+}
+
+TEST_F(Windows, PositionAndSizeAreThoseOfTheContentArea)
+{
+    Sample& window = Sample::Instance();
+    window.Show();
+    window.SetTop(43);
+    window.SetLeft(0);
+    EXPECT_EQ(window.Left(), 0);
+    EXPECT_EQ(window.Top(), 43);
+    EXPECT_EQ(window.Width(), 300);
+    EXPECT_EQ(window.Height(), 200);
+    window.SetWidth(100);
+    window.SetHeight(100);
+    EXPECT_EQ(window.Width(), 300);
+    EXPECT_EQ(window.Height(), 200);
+    window.SetWidth(420);
+    EXPECT_EQ(window.Width(), 420);
+    EXPECT_LE(window.Bounds().top, window.Top());
+}
+
+}  // namespace

@@ -1,0 +1,11 @@
+#include "RecordingMessageBoxes.h"
+
+int RecordingMessageBoxes::Show(const std::string& text, int flags, const std::string& title)
+{
+    shown.push_back(Shown{text, flags, title});
+    if (answers.empty())
+        return 1;
+    const int answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
