@@ -5,10 +5,13 @@
 #include "Canvas.h"
 #include "Columns.h"
 #include "ComboBox.h"
+#include "AppleMenuItem.h"
 #include "Label.h"
+#include "MenuBar1.h"
 #include "Module1.h"
 #include "PatternTable.h"
 #include "PushButton.h"
+#include "QuitMenuItem.h"
 #include "Rectangle.h"
 #include "Services.h"
 #include "SingleWindow.h"
@@ -32,6 +35,7 @@ Window1& Window1::Instance() { return fw::SingleWindow<Window1>::Instance(); }
 
 void Window1::Layout()
 {
+    SetMenuBar(MenuBar1::Instance());
     SetTitle("");
     SetWidth(CallerDesign::Width);
     SetHeight(CallerDesign::Height);
@@ -214,6 +218,47 @@ fw::Label& Window1::StaticText3() const { return ControlByName<fw::Label>("Stati
 fw::Label& Window1::StaticText4() const { return ControlByName<fw::Label>("StaticText4"); }
 fw::Label& Window1::StaticText5() const { return ControlByName<fw::Label>("StaticText5"); }
 
+fw::MenuItem& Window1::HelpMenu() const { return MenuItemByName<fw::MenuItem>("HelpMenu"); }
+fw::AppleMenuItem& Window1::BingoCallerHelpAbout() const { return MenuItemByName<fw::AppleMenuItem>("BingoCallerHelpAbout"); }
+fw::MenuItem& Window1::Helpshow() const { return MenuItemByName<fw::MenuItem>("Helpshow"); }
+fw::AppleMenuItem& Window1::CheckforUpdateMenu() const { return MenuItemByName<fw::AppleMenuItem>("CheckforUpdateMenu"); }
+fw::MenuItem& Window1::CheckforUpdateCheckNow() const { return MenuItemByName<fw::MenuItem>("CheckforUpdateCheckNow"); }
+fw::MenuItem& Window1::ReferenceMenu() const { return MenuItemByName<fw::MenuItem>("ReferenceMenu"); }
+fw::MenuItem& Window1::ReferenceShow() const { return MenuItemByName<fw::MenuItem>("ReferenceShow"); }
+fw::MenuItem& Window1::Setup() const { return MenuItemByName<fw::MenuItem>("Setup"); }
+fw::MenuItem& Window1::SetupChangeLetters() const { return MenuItemByName<fw::MenuItem>("SetupChangeLetters"); }
+fw::MenuItem& Window1::SetupUseDefaultLettersBINGO() const { return MenuItemByName<fw::MenuItem>("SetupUseDefaultLettersBINGO"); }
+fw::MenuItem& Window1::SoundMenu() const { return MenuItemByName<fw::MenuItem>("SoundMenu"); }
+fw::MenuItem& Window1::SoundOff() const { return MenuItemByName<fw::MenuItem>("SoundOff"); }
+fw::MenuItem& Window1::SoundOn() const { return MenuItemByName<fw::MenuItem>("SoundOn"); }
+fw::MenuItem& Window1::FontColorMenu() const { return MenuItemByName<fw::MenuItem>("FontColorMenu"); }
+fw::MenuItem& Window1::FontColorBlack() const { return MenuItemByName<fw::MenuItem>("FontColorBlack"); }
+fw::MenuItem& Window1::FontColorPurple() const { return MenuItemByName<fw::MenuItem>("FontColorPurple"); }
+fw::MenuItem& Window1::FontColorOrange() const { return MenuItemByName<fw::MenuItem>("FontColorOrange"); }
+fw::MenuItem& Window1::FontColorRed() const { return MenuItemByName<fw::MenuItem>("FontColorRed"); }
+fw::MenuItem& Window1::FontColorGreen() const { return MenuItemByName<fw::MenuItem>("FontColorGreen"); }
+fw::MenuItem& Window1::FontColorBlue() const { return MenuItemByName<fw::MenuItem>("FontColorBlue"); }
+fw::MenuItem& Window1::PrintBatchSizeMenu() const { return MenuItemByName<fw::MenuItem>("PrintBatchSizeMenu"); }
+fw::MenuItem& Window1::PrintBatchSizeBingoSheets5() const { return MenuItemByName<fw::MenuItem>("PrintBatchSizeBingoSheets5"); }
+fw::MenuItem& Window1::PrintBatchSizeBingoSheets4() const { return MenuItemByName<fw::MenuItem>("PrintBatchSizeBingoSheets4"); }
+fw::MenuItem& Window1::PrintBatchSizeBingoSheets3() const { return MenuItemByName<fw::MenuItem>("PrintBatchSizeBingoSheets3"); }
+fw::MenuItem& Window1::PrintBatchSizeBingoSheets2() const { return MenuItemByName<fw::MenuItem>("PrintBatchSizeBingoSheets2"); }
+fw::MenuItem& Window1::PrintBatchSizeBingoSheets1() const { return MenuItemByName<fw::MenuItem>("PrintBatchSizeBingoSheets1"); }
+fw::MenuItem& Window1::PrintBatchSizeBingoSheets() const { return MenuItemByName<fw::MenuItem>("PrintBatchSizeBingoSheets"); }
+fw::MenuItem& Window1::EditMenu() const { return MenuItemByName<fw::MenuItem>("EditMenu"); }
+fw::MenuItem& Window1::EditSelectAll() const { return MenuItemByName<fw::MenuItem>("EditSelectAll"); }
+fw::MenuItem& Window1::UntitledMenu0() const { return MenuItemByName<fw::MenuItem>("UntitledMenu0"); }
+fw::MenuItem& Window1::EditClear() const { return MenuItemByName<fw::MenuItem>("EditClear"); }
+fw::MenuItem& Window1::EditPaste() const { return MenuItemByName<fw::MenuItem>("EditPaste"); }
+fw::MenuItem& Window1::EditCopy() const { return MenuItemByName<fw::MenuItem>("EditCopy"); }
+fw::MenuItem& Window1::EditCut() const { return MenuItemByName<fw::MenuItem>("EditCut"); }
+fw::MenuItem& Window1::UntitledMenu1() const { return MenuItemByName<fw::MenuItem>("UntitledMenu1"); }
+fw::MenuItem& Window1::EditUndo() const { return MenuItemByName<fw::MenuItem>("EditUndo"); }
+fw::MenuItem& Window1::FileMenu() const { return MenuItemByName<fw::MenuItem>("FileMenu"); }
+fw::QuitMenuItem& Window1::FileQuit() const { return MenuItemByName<fw::QuitMenuItem>("FileQuit"); }
+fw::MenuItem& Window1::FilePrint() const { return MenuItemByName<fw::MenuItem>("FilePrint"); }
+fw::MenuItem& Window1::FilePrintHelp() const { return MenuItemByName<fw::MenuItem>("FilePrintHelp"); }
+
 fw::Label& Window1::letterLabel(int column) const
 {
     return ControlByName<fw::Label>("StaticText" + fw::Str(column + 1));
@@ -249,6 +294,8 @@ void Window1::Initialize()
     PauseContinue().SetCaption("");
     ClearGame().SetVisible(false);
     ThisCall().SetText("Ready");
+    SetupUseDefaultLettersBINGO().SetChecked(Module1::DefaultBingo);
+    SetupChangeLetters().SetChecked(!Module1::DefaultBingo);
     for (int column = 0; column < Columns::Count; ++column)
         letterLabel(column).SetText(Columns::Letter(column));
     Dummy().SetFocus();

@@ -3,7 +3,10 @@
 #include "Window.h"
 
 namespace fw {
+class AppleMenuItem;
 class Canvas;
+class MenuItem;
+class QuitMenuItem;
 class ComboBox;
 class Label;
 class PushButton;
@@ -43,6 +46,48 @@ public:
     fw::Label& StaticText3() const;
     fw::Label& StaticText4() const;
     fw::Label& StaticText5() const;
+
+    // Items of the window's menu bar, looked up by name on every call.
+    fw::MenuItem& HelpMenu() const;
+    fw::AppleMenuItem& BingoCallerHelpAbout() const;
+    fw::MenuItem& Helpshow() const;
+    fw::AppleMenuItem& CheckforUpdateMenu() const;
+    fw::MenuItem& CheckforUpdateCheckNow() const;
+    fw::MenuItem& ReferenceMenu() const;
+    fw::MenuItem& ReferenceShow() const;
+    fw::MenuItem& Setup() const;
+    fw::MenuItem& SetupChangeLetters() const;
+    fw::MenuItem& SetupUseDefaultLettersBINGO() const;
+    fw::MenuItem& SoundMenu() const;
+    fw::MenuItem& SoundOff() const;
+    fw::MenuItem& SoundOn() const;
+    fw::MenuItem& FontColorMenu() const;
+    fw::MenuItem& FontColorBlack() const;
+    fw::MenuItem& FontColorPurple() const;
+    fw::MenuItem& FontColorOrange() const;
+    fw::MenuItem& FontColorRed() const;
+    fw::MenuItem& FontColorGreen() const;
+    fw::MenuItem& FontColorBlue() const;
+    fw::MenuItem& PrintBatchSizeMenu() const;
+    fw::MenuItem& PrintBatchSizeBingoSheets5() const;
+    fw::MenuItem& PrintBatchSizeBingoSheets4() const;
+    fw::MenuItem& PrintBatchSizeBingoSheets3() const;
+    fw::MenuItem& PrintBatchSizeBingoSheets2() const;
+    fw::MenuItem& PrintBatchSizeBingoSheets1() const;
+    fw::MenuItem& PrintBatchSizeBingoSheets() const;
+    fw::MenuItem& EditMenu() const;
+    fw::MenuItem& EditSelectAll() const;
+    fw::MenuItem& UntitledMenu0() const;
+    fw::MenuItem& EditClear() const;
+    fw::MenuItem& EditPaste() const;
+    fw::MenuItem& EditCopy() const;
+    fw::MenuItem& EditCut() const;
+    fw::MenuItem& UntitledMenu1() const;
+    fw::MenuItem& EditUndo() const;
+    fw::MenuItem& FileMenu() const;
+    fw::QuitMenuItem& FileQuit() const;
+    fw::MenuItem& FilePrint() const;
+    fw::MenuItem& FilePrintHelp() const;
 
     void StartGame_Action(fw::PushButton& button);
     void PauseContinue_Action(fw::PushButton& button);

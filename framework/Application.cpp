@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "MenuHandlers.h"
 #include "Window.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ Application::Application(int& argc, char** argv)
 Application::~Application()
 {
     Window::ReleaseAll();
+    MenuHandlers::ForgetApplication();
     if (running == this)
         running = nullptr;
 }
@@ -36,6 +38,11 @@ int Application::Run()
     const int exitCode = QApplication::exec();
     Window::ReleaseAll();
     return exitCode;
+}
+
+void Application::AddMenuHandler(const std::string& itemName, std::function<bool()> handler)
+{
+    MenuHandlers::BindForApplication(itemName, std::move(handler));
 }
 
 void Application::SetVersion(const std::string& name, int major, int minor, int bug)

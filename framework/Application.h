@@ -3,9 +3,13 @@
 #include <memory>
 #include <string>
 
+#include <functional>
+
 class QApplication;
 
 namespace fw {
+
+class MenuBar;
 
 // The application object: owns the event loop and raises Event_Open once
 // the loop runs. The program's own application class derives from it.
@@ -21,6 +25,11 @@ public:
     int Run();
 
     virtual void Event_Open() {}
+
+    fw::MenuBar* MenuBar() const { return menuBar_; }
+    void SetMenuBar(fw::MenuBar& bar) { menuBar_ = &bar; }
+    // Binds a menu command by item name for the whole application.
+    void AddMenuHandler(const std::string& itemName, std::function<bool()> handler);
 
     int MajorVersion() const { return major_; }
     int MinorVersion() const { return minor_; }
@@ -38,6 +47,7 @@ protected:
 
 private:
     std::unique_ptr<QApplication> qtApplication_;
+    fw::MenuBar* menuBar_ = nullptr;
     std::string name_;
     int major_ = 0;
     int minor_ = 0;

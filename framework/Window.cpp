@@ -2,10 +2,15 @@
 
 #include "Canvas.h"
 #include "Control.h"
+#include "MenuBar.h"
+#include "MenuHandlers.h"
 #include "PushButton.h"
 #include "WindowWidget.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -51,6 +56,7 @@ Window::~Window()
 {
     forget(openWindows(), this);
     forget(closedWindows(), this);
+    MenuHandlers::ForgetWindow(*this);
     if (forget_ && !closing_)
         forget_();
     controls_.clear();
@@ -117,6 +123,27 @@ void Window::SetFocus()
 }
 
 void Window::Maximize() { widget_->showMaximized(); }
+
+void Window::SetMenuBar(fw::MenuBar& bar)
+{
+    menuBar_ = &bar;
+    auto* shown = new QMenuBar(widget_);
+    for (int m = 0; m < bar.Count(); ++m) {
+        const MenuItem& menu = bar.Item(m);
+        QMenu* items = shown->addMenu(QString::fromStdString(menu.Text()));
+        items->setObjectName(QString::fromStdString(menu.Name()));
+        for (int i = 0; i < menu.Count(); ++i)
+            items->addAction(menu.Item(i).NativeAction());
+    }
+    widget_->setMenuBar(shown);
+}
+
+MenuItem* Window::lookupItem(const std::string& name) const { return menuBar_->Lookup(name); }
+
+void Window::AddMenuHandler(const std::string& itemName, std::function<bool()> handler)
+{
+    MenuHandlers::BindForWindow(*this, itemName, std::move(handler));
+}
 
 std::string Window::Title() const { return widget_->windowTitle().toStdString(); }
 

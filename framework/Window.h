@@ -11,6 +11,8 @@ class QWidget;
 namespace fw {
 
 class Control;
+class MenuBar;
+class MenuItem;
 class PushButton;
 class WindowWidget;
 
@@ -39,6 +41,21 @@ public:
     void Refresh();
     void SetFocus();
     void Maximize();
+
+    // The bar the window shows; null for a window without one.
+    fw::MenuBar* MenuBar() const { return menuBar_; }
+    void SetMenuBar(fw::MenuBar& bar);
+    // An item of the window's menu bar found by name, of the kind expected.
+    template <class Kind>
+    Kind& MenuItemByName(const std::string& name) const
+    {
+        if (!menuBar_)
+            throw std::logic_error("the window has no menu bar");
+        return as<Kind>(lookupItem(name), name);
+    }
+
+    // Binds a menu command by item name while this window is frontmost.
+    void AddMenuHandler(const std::string& itemName, std::function<bool()> handler);
 
     std::string Title() const;
     void SetTitle(const std::string& title);
@@ -112,18 +129,22 @@ private:
     void adopt(std::unique_ptr<Control> control);
     Control* find(const std::string& name, int index) const;
 
-    template <class C>
-    static C& as(Control* control, const std::string& name)
+    MenuItem* lookupItem(const std::string& name) const;
+
+    // The framework's class-testing conversion of what a lookup found.
+    template <class Wanted, class Found>
+    static Wanted& as(Found* found, const std::string& name)
     {
-        auto* typed = dynamic_cast<C*>(control);
+        auto* typed = dynamic_cast<Wanted*>(found);
         if (!typed)
-            throw std::logic_error("no control of the expected kind named " + name);
+            throw std::logic_error("nothing of the expected kind named " + name);
         return *typed;
     }
 
     WindowWidget* widget_;
     std::vector<std::unique_ptr<Control>> controls_;
     std::function<void()> forget_;
+    fw::MenuBar* menuBar_ = nullptr;
     bool closing_ = false;
 };
 

@@ -1,15 +1,24 @@
 #include "App.h"
 
 #include "BuildInfo.h"
+#include "MenuBar1.h"
+#include "MenuBar2.h"
 #include "Module1.h"
 #include "Window1.h"
 
 App::App(int& argc, char** argv) : fw::Application(argc, argv)
 {
     SetVersion(BuildInfo::Name, BuildInfo::MajorVersion, BuildInfo::MinorVersion, BuildInfo::BugVersion);
+    SetMenuBar(MenuBar1::Instance());
 }
 
-App::~App() { Module1::Release(); }
+App::~App()
+{
+    fw::Window::ReleaseAll();
+    Module1::Release();
+    MenuBar1::Release();
+    MenuBar2::Release();
+}
 
 void App::Event_Open() { Window1::Instance().Show(); }
 

@@ -1,0 +1,86 @@
+#include "MenuItem.h"
+
+#include "MenuHandlers.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeySequence>
+#include <QWidget>
+
+#include <map>
+
+namespace fw {
+
+MenuItem::MenuItem() : action_(std::make_unique<QAction>())
+{
+    action_->setCheckable(true);
+    // Qt would toggle the mark on every choice; here only the program sets it.
+    QObject::connect(action_.get(), &QAction::triggered, action_.get(), [this] {
+        action_->setChecked(checked_);
+        Trigger();
+    });
+}
+
+MenuItem::~MenuItem() = default;
+
+std::string MenuItem::Text() const { return action_->text().toStdString(); }
+
+void MenuItem::SetText(const std::string& text)
+{
+    action_->setText(QString::fromStdString(text));
+    action_->setSeparator(text == "-");
+}
+
+void MenuItem::SetKeyboardShortcut(const std::string& shortcut)
+{
+    shortcut_ = shortcut;
+    QString keys = QString::fromStdString(shortcut);
+    keys.replace(QStringLiteral("Cmd"), QStringLiteral("Ctrl"));
+    action_->setShortcut(QKeySequence(keys));
+}
+
+void MenuItem::SetChecked(bool checked)
+{
+    checked_ = checked;
+    action_->setChecked(checked);
+}
+
+void MenuItem::Append(std::unique_ptr<MenuItem> item) { children_.push_back(std::move(item)); }
+
+MenuItem* MenuItem::Child(const std::string& name) const
+{
+    for (const auto& child : children_)
+        if (child->Name() == name)
+            return child.get();
+    return nullptr;
+}
+
+MenuItem* MenuItem::Lookup(const std::string& name)
+{
+    if (name_ == name)
+        return this;
+    for (const auto& child : children_)
+        if (MenuItem* found = child->Lookup(name))
+            return found;
+    return nullptr;
+}
+
+void MenuItem::Trigger()
+{
+    if (!MenuHandlers::Dispatch(name_))
+        defaultAction();
+}
+
+void MenuItem::defaultAction()
+{
+    // The Edit menu's items work on whatever text field has the focus.
+    static const std::map<std::string, const char*> editing = {
+        {"EditUndo", "undo"}, {"EditCut", "cut"},   {"EditCopy", "copy"},
+        {"EditPaste", "paste"}, {"EditClear", "del"}, {"EditSelectAll", "selectAll"},
+    };
+    const auto command = editing.find(name_);
+    if (QWidget* focused = QApplication::focusWidget(); focused && command != editing.end())
+        QMetaObject::invokeMethod(focused, command->second);
+}
+
+}  // namespace fw
