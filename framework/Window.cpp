@@ -63,7 +63,7 @@ Window::~Window()
     delete widget_;
 }
 
-void Window::Make()
+void Window::ApplyDesign()
 {
     Layout();
     CreateControls();
@@ -71,6 +71,11 @@ void Window::Make()
     for (Control* control : Controls())
         if (dynamic_cast<Canvas*>(control))
             control->NativeWidget()->raise();
+}
+
+void Window::Make()
+{
+    ApplyDesign();
     Event_Open();
 }
 

@@ -107,6 +107,10 @@ public:
     // Deletes every window, open or closed: the last step before the program ends.
     static void ReleaseAll();
 
+    // Sets the design values and makes the controls without raising the Open
+    // event; the single-instance getter runs it before the Open event.
+    void ApplyDesign();
+
     virtual void Event_Open() {}
     virtual void Event_Close() {}
     virtual void Event_Resized() {}
@@ -120,7 +124,7 @@ private:
     friend class SingleWindow;
     friend class WindowWidget;
 
-    // Applies the design, makes the controls, then raises the Open event.
+    // Applies the design, then raises the Open event.
     void Make();
     void setOnDestroyed(std::function<void()> forget) { forget_ = std::move(forget); }
     void handleClose();

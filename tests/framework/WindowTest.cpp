@@ -1,4 +1,8 @@
+#include "Application.h"
 #include "Canvas.h"
+#include "MenuBar.h"
+#include "MenuHandlers.h"
+#include "QuitMenuItem.h"
 #include "Rectangle.h"
 #include "Services.h"
 #include "SingleWindow.h"
@@ -6,6 +10,7 @@
 #include "Window.h"
 #include "WindowTesting.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
@@ -132,6 +137,83 @@ TEST_F(Windows, PositionAndSizeAreThoseOfTheContentArea)
     window.SetWidth(420);
     EXPECT_EQ(window.Width(), 420);
     EXPECT_LE(window.Bounds().top, window.Top());
+}
+
+// A bar with one menu holding a plain item and a quit item.
+class Menus : public Windows {
+protected:
+    void SetUp() override
+    {
+        Windows::SetUp();
+        auto file = std::make_unique<fw::MenuItem>();
+        file->SetName("FileMenu");
+        file->SetText("&File");
+        auto print = std::make_unique<fw::MenuItem>();
+        print->SetName("FilePrint");
+        print->SetText("Print");
+        print->SetKeyboardShortcut("Cmd+Shift+P");
+        file->Append(std::move(print));
+        file->Append(std::make_unique<fw::QuitMenuItem>());
+        file->Item(1).SetName("FileQuit");
+        bar.Append(std::move(file));
+    }
+
+    void TearDown() override
+    {
+        fw::MenuHandlers::ForgetApplication();
+        Windows::TearDown();
+    }
+
+    fw::MenuBar bar;
+};
+
+TEST_F(Menus, ItemsAreFoundByNameAnywhereInTheBar)
+{
+    EXPECT_EQ(bar.Lookup("FilePrint"), &bar.Item(0).Item(0));
+    EXPECT_EQ(bar.Child("FileMenu"), &bar.Item(0));
+    EXPECT_EQ(bar.Child("FilePrint"), nullptr);
+    EXPECT_EQ(bar.Lookup("Nothing"), nullptr);
+}
+
+TEST_F(Menus, TheFrontmostWindowsBindingTakesPrecedenceOverTheApplications)
+{
+    std::vector<std::string> handled;
+    fw::MenuHandlers::BindForApplication("FilePrint", [&] {
+        handled.push_back("application");
+        return false;
+    });
+    Sample& window = Sample::Instance();
+    window.SetMenuBar(bar);
+    window.AddMenuHandler("FilePrint", [&] {
+        handled.push_back("window");
+        return true;
+    });
+    fw::MenuItem& print = *bar.Lookup("FilePrint");
+    print.Trigger();
+    window.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.NativeWindow()));
+    QTest::keyClick(window.NativeWindow(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(handled, (std::vector<std::string>{"application", "window"}));
+}
+
+TEST_F(Menus, ChoosingAnItemLeavesItsCheckMarkToTheProgram)
+{
+    fw::MenuItem& print = *bar.Lookup("FilePrint");
+    print.NativeAction()->trigger();
+    EXPECT_FALSE(print.Checked());
+    EXPECT_FALSE(print.NativeAction()->isChecked());
+    print.SetChecked(true);
+    print.NativeAction()->trigger();
+    EXPECT_TRUE(print.NativeAction()->isChecked());
+}
+
+TEST_F(Menus, TheQuitItemClosesTheWindowsThenEndsTheProgram)
+{
+    Sample::Instance().Show();
+    QTimer::singleShot(0, [this] { bar.Lookup("FileQuit")->NativeAction()->trigger(); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(events.back(), "Close");
+    EXPECT_FALSE(fw::SingleWindow<Sample>::Exists());
 }
 
 }  // namespace
