@@ -26,46 +26,36 @@ SpeechService& SpeechService::Real()
     return voice;
 }
 
+SystemVoice::SystemVoice()
+    : queue_([this](const std::string& text) { engine_->say(QString::fromStdString(text)); },
+             [this] { engine_->stop(); })
+{
+}
+
 QTextToSpeech* SystemVoice::engine()
 {
-    if (!engineTried_ && QCoreApplication::instance()) {
-        engineTried_ = true;
-        QTextToSpeech* made = makeEngine(QStringLiteral("speechd"));
-        if (!made)
-            made = makeEngine(QStringLiteral("flite"));
-        engine_ = made;
-        if (engine_) {
-            QObject::connect(engine_, &QTextToSpeech::stateChanged, engine_,
-                             [this](QTextToSpeech::State state) {
-                                 if (state == QTextToSpeech::Ready)
-                                     speakNext();
-                                 else if (state == QTextToSpeech::Error)
-                                     queue_.clear();
-                             });
-        }
+    if (engineTried_ || !QCoreApplication::instance())
+        return engine_;
+    engineTried_ = true;
+    QTextToSpeech* made = makeEngine(QStringLiteral("speechd"));
+    if (!made)
+        made = makeEngine(QStringLiteral("flite"));
+    engine_ = made;
+    if (engine_) {
+        QObject::connect(engine_, &QTextToSpeech::stateChanged, engine_, [this](QTextToSpeech::State state) {
+            if (state == QTextToSpeech::Ready)
+                queue_.EngineReady();
+            else if (state == QTextToSpeech::Error)
+                queue_.EngineFailed();
+        });
     }
     return engine_;
 }
 
 void SystemVoice::Speak(const std::string& text, bool interrupt)
 {
-    QTextToSpeech* voice = engine();
-    if (!voice)
-        return;
-    if (interrupt) {
-        queue_.clear();
-        voice->stop();
-    }
-    queue_.append(QString::fromStdString(text));
-    if (voice->state() != QTextToSpeech::Speaking)
-        speakNext();
-}
-
-void SystemVoice::speakNext()
-{
-    if (queue_.isEmpty() || !engine_)
-        return;
-    engine_->say(queue_.takeFirst());
+    if (engine())
+        queue_.Speak(text, interrupt);
 }
 
 }  // namespace fw

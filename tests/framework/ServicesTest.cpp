@@ -4,6 +4,7 @@
 #include "ScriptedShuffle.h"
 #include "Seam.h"
 #include "Services.h"
+#include "SpeechQueue.h"
 #include "SpeechService.h"
 
 #include <QElapsedTimer>
@@ -80,6 +81,42 @@ TEST(Services, TheSystemVoiceNeverBlocksWhateverTheSpeechSetUp)
         fw::SpeechService::Real().Speak(call, false);
     QTest::qWait(50);
     EXPECT_LT(clock.elapsed(), 3000);
+}
+
+TEST(Services, TextsWaitForTheOneBeingSpokenInsteadOfCuttingItOff)
+{
+    std::vector<std::string> said;
+    int stops = 0;
+    fw::SpeechQueue queue([&](const std::string& text) { said.push_back(text); }, [&] { ++stops; });
+    queue.Speak("N-42. N4,2", false);
+    queue.Speak("B-7. B,7", false);
+    queue.Speak("O-75. O7,5", false);
+    EXPECT_EQ(said, std::vector<std::string>{"N-42. N4,2"});
+    EXPECT_EQ(queue.Waiting(), 2u);
+    queue.EngineReady();
+    queue.EngineReady();
+    EXPECT_EQ(said, (std::vector<std::string>{"N-42. N4,2", "B-7. B,7", "O-75. O7,5"}));
+    queue.EngineReady();
+    queue.Speak("G-50. G5,0", false);
+    EXPECT_EQ(said.back(), "G-50. G5,0");
+    EXPECT_EQ(stops, 0);
+}
+
+TEST(Services, AFailedEngineDropsWhatWaitsAndAnInterruptCutsOff)
+{
+    std::vector<std::string> said;
+    int stops = 0;
+    fw::SpeechQueue queue([&](const std::string& text) { said.push_back(text); }, [&] { ++stops; });
+    queue.Speak("one", false);
+    queue.Speak("two", false);
+    queue.EngineFailed();
+    EXPECT_EQ(queue.Waiting(), 0u);
+    queue.Speak("three", false);
+    queue.Speak("four", false);
+    queue.Speak("now", true);
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(said, (std::vector<std::string>{"one", "three", "now"}));
+    EXPECT_EQ(queue.Waiting(), 0u);
 }
 
 }  // namespace
