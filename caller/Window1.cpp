@@ -3,12 +3,14 @@
 #include "CallRules.h"
 #include "CallerDesign.h"
 #include "Canvas.h"
+#include "ColourSchemes.h"
 #include "Columns.h"
 #include "ComboBox.h"
 #include "AppleMenuItem.h"
 #include "Label.h"
 #include "MenuBar1.h"
 #include "Module1.h"
+#include "PatternHitTest.h"
 #include "PatternTable.h"
 #include "PushButton.h"
 #include "QuitMenuItem.h"
@@ -19,9 +21,13 @@
 #include "Text.h"
 #include "Timer.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr fw::Color NotCalledGrey = fw::RGB(100, 100, 100);
+constexpr fw::Color InPattern = fw::RGB(0, 0, 0);
+constexpr fw::Color NotInPattern = fw::RGB(255, 255, 255);
 constexpr int LastDigit = Module1::BallCount - 1;
 constexpr int LastSpot = PatternTable::CellCount - 1;
 constexpr int ConfirmFlags = 305;  // OK and Cancel, caution icon, Cancel the default
@@ -114,7 +120,7 @@ void Window1::makeSpots(int from, int upTo)
                        CallerDesign::SpotSize);
         spot.SetBorderWidth(1);
         spot.SetBorderColor(fw::RGB(0, 0, 0));
-        spot.SetFillColor(fw::RGB(255, 255, 255));
+        spot.SetFillColor(NotInPattern);
     }
 }
 
@@ -171,12 +177,14 @@ void Window1::makeComboBox1()
     for (const std::string& name : PatternTable::Names())
         list.AddRow(name);
     list.SetListIndex(0);
+    list.TextChanged = [this](fw::ComboBox& l) { ComboBox1_TextChanged(l); };
 }
 
 void Window1::makeCover()
 {
     auto& cover = AddControl<fw::Canvas>("Cover");
     cover.SetBounds(296, 340, 154, 154);
+    cover.MouseDown = [this](fw::Canvas& c, int x, int y) { return Cover_MouseDown(c, x, y); };
 }
 
 void Window1::makeDummy()
@@ -298,7 +306,9 @@ void Window1::Initialize()
     SetupChangeLetters().SetChecked(!Module1::DefaultBingo);
     for (int column = 0; column < Columns::Count; ++column)
         letterLabel(column).SetText(Columns::Letter(column));
+    clearSpots();
     Dummy().SetFocus();
+    UpdateFont();
     Instance().Refresh();
 }
 
@@ -387,4 +397,69 @@ void Window1::Slider1_ValueChanged(fw::Slider& slider)
     Timer1().SetPeriod(CallRules::PeriodFor(x));
     Speed().SetText(CallRules::SpeedText(x));
     Speed().Refresh();
+}
+
+// --- Winning patterns -------------------------------------------------------
+
+void Window1::ComboBox1_TextChanged(fw::ComboBox&)
+{
+    Dummy().SetFocus();
+    setPattern();
+}
+
+void Window1::setPattern()
+{
+    const PatternTable::Pattern* pattern = PatternTable::Find(ComboBox1().Text());
+    if (!pattern)
+        return;
+    const auto& grid = pattern->grid;
+    const auto blackCells = std::count(grid.begin(), grid.end(), true);
+    // Start from the colour most cells take, then set the others.
+    const bool mostlyBlack = blackCells > PatternTable::CellCount / 2;
+    if (mostlyBlack)
+        fillSpots();
+    else
+        clearSpots();
+    for (int i = 0; i <= LastSpot; ++i)
+        if (grid.at(i) != mostlyBlack)
+            Spot(i).SetFillColor(grid.at(i) ? InPattern : NotInPattern);
+}
+
+void Window1::clearSpots() { paintSpots(NotInPattern); }
+
+void Window1::fillSpots() { paintSpots(InPattern); }
+
+void Window1::paintSpots(fw::Color colour)
+{
+    for (int i = 0; i <= LastSpot; ++i)
+        Spot(i).SetFillColor(colour);
+}
+
+bool Window1::Cover_MouseDown(fw::Canvas& canvas, int x, int y)
+{
+    if (!ComboBox1().Enabled())
+        return true;
+    const int cell = PatternHitTest::CellAt(canvas.Width(), canvas.Height(), x, y);
+    if (cell != PatternHitTest::NoCell)
+        toggleSpot(cell);
+    return true;
+}
+
+void Window1::toggleSpot(int index)
+{
+    fw::Rectangle& spot = Spot(index);
+    spot.SetFillColor(spot.FillColor() == InPattern ? NotInPattern : InPattern);
+}
+
+// --- Colour schemes ---------------------------------------------------------
+
+void Window1::UpdateFont()
+{
+    if (const auto colour = ColourSchemes::ColourOf(Module1::FontColor))
+        Module1::C = *colour;
+    for (int column = 0; column < Columns::Count; ++column)
+        letterLabel(column).SetTextColor(Module1::C);
+    for (fw::Label* label : {&NoBalls(), &ThisCall(), &Speed()})
+        label->SetTextColor(Module1::C);
+    Refresh();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Color.h"
 #include "Window.h"
 
 namespace fw {
@@ -94,6 +95,10 @@ public:
     void ClearGame_Action(fw::PushButton& button);
     void Timer1_Action(fw::Timer& timer);
     void Slider1_ValueChanged(fw::Slider& slider);
+    void ComboBox1_TextChanged(fw::ComboBox& list);
+    // Toggles the pattern cell under the press while the pattern list is
+    // enabled; always handles the press.
+    bool Cover_MouseDown(fw::Canvas& canvas, int x, int y);
 
     void Event_Open() override;
     void Event_Close() override;
@@ -102,6 +107,14 @@ public:
     void Initialize();
     // Makes one call.
     void GetNumber();
+
+    // Shows the pattern the list's text names; any other text changes no cell.
+    void setPattern();
+    void clearSpots();
+    void fillSpots();
+    // Sets Module1::C from the scheme named by Module1::FontColor, unless it
+    // names none, and recolours the letter, count, call and speed labels.
+    void UpdateFont();
 
 protected:
     void Layout() override;
@@ -125,4 +138,7 @@ private:
     void makeDummy();
     void setTabOrder();
     fw::Label& letterLabel(int column) const;
+
+    void paintSpots(fw::Color colour);
+    void toggleSpot(int index);
 };
