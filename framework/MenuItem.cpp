@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QKeySequence>
 #include <QWidget>
 
@@ -79,8 +81,13 @@ void MenuItem::defaultAction()
         {"EditPaste", "paste"}, {"EditClear", "del"}, {"EditSelectAll", "selectAll"},
     };
     const auto command = editing.find(name_);
-    if (QWidget* focused = QApplication::focusWidget(); focused && command != editing.end())
-        QMetaObject::invokeMethod(focused, command->second);
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || command == editing.end())
+        return;
+    // An editable combo box keeps the focus itself; its text field does the editing.
+    if (auto* combo = qobject_cast<QComboBox*>(focused); combo && combo->lineEdit())
+        focused = combo->lineEdit();
+    QMetaObject::invokeMethod(focused, command->second);
 }
 
 }  // namespace fw

@@ -7,6 +7,7 @@ class MenuBar1 final : public fw::MenuBar {
 public:
     // The single bar, built on first use.
     static MenuBar1& Instance();
+    static bool Exists();
     static void Release();
 
     MenuBar1();

@@ -1,5 +1,6 @@
 #include "Application.h"
 #include "Canvas.h"
+#include "ComboBox.h"
 #include "MenuBar.h"
 #include "MenuHandlers.h"
 #include "QuitMenuItem.h"
@@ -214,6 +215,22 @@ TEST_F(Menus, TheQuitItemClosesTheWindowsThenEndsTheProgram)
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_EQ(events.back(), "Close");
     EXPECT_FALSE(fw::SingleWindow<Sample>::Exists());
+}
+
+TEST_F(Menus, EditItemsWithoutAHandlerWorkOnTheFocusedText)
+{
+    Sample& window = Sample::Instance();
+    auto& field = window.AddControl<fw::ComboBox>("Field");
+    window.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.NativeWindow()));
+    field.SetFocus();
+    QTest::keyClicks(QApplication::focusWidget(), "Kite");
+    for (const char* name : {"EditSelectAll", "EditCut"}) {
+        fw::MenuItem item;
+        item.SetName(name);
+        item.Trigger();
+    }
+    EXPECT_EQ(field.Text(), "");
 }
 
 }  // namespace

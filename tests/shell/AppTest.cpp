@@ -1,5 +1,7 @@
 #include "App.h"
 #include "Label.h"
+#include "MenuBar1.h"
+#include "MenuBar2.h"
 #include "Module1.h"
 #include "PushButton.h"
 #include "RecordingSpeech.h"
@@ -11,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 TEST(App, StartsWithTheCallerWindowReadyAndEndsWithCodeZeroWhenItCloses)
@@ -21,9 +25,11 @@ TEST(App, StartsWithTheCallerWindowReadyAndEndsWithCodeZeroWhenItCloses)
     int argc = 1;
     char name[] = "vornalee";
     char* argv[] = {name, nullptr};
-    App app(argc, argv);
-    EXPECT_EQ(&App::Instance(), &app);
-    EXPECT_EQ(app.ShortVersion(), "1.0.0");
+    auto app = std::make_unique<App>(argc, argv);
+    EXPECT_EQ(&App::Instance(), app.get());
+    EXPECT_TRUE(MenuBar1::Exists());
+    EXPECT_EQ(app->ShortVersion(), "1.0.0");
+    EXPECT_EQ(app->LongVersion(), "Vornalee 1.0.0");
     std::string shownCall;
     bool shown = false;
     QTimer::singleShot(50, [&] {
@@ -32,9 +38,16 @@ TEST(App, StartsWithTheCallerWindowReadyAndEndsWithCodeZeroWhenItCloses)
         shownCall = caller.ThisCall().Text();
         caller.Close();
     });
-    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(app->Run(), 0);
     EXPECT_TRUE(shown);
     EXPECT_EQ(shownCall, "Ready");
+    EXPECT_TRUE(fw::Window::OpenWindows().empty());
+    MenuBar2::Instance();
+    app.reset();
+    EXPECT_TRUE(Module1::NumberSet.empty());
+    EXPECT_TRUE(Module1::Letter1.empty());
+    EXPECT_FALSE(MenuBar1::Exists());
+    EXPECT_FALSE(MenuBar2::Exists());
 }
 
 }  // namespace
