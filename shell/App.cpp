@@ -1,5 +1,6 @@
 #include "App.h"
 
+#include "BingoSheets.h"
 #include "BuildInfo.h"
 #include "Module1.h"
 #include "Window1.h"
@@ -12,5 +13,7 @@ App::App(int& argc, char** argv) : fw::Application(argc, argv)
 App::~App() { Module1::Release(); }
 
 void App::Event_Open() { Window1::Instance().Show(); }
+
+void App::BingoPrint() { BingoSheets::PrintBatch(); }
 
 App& App::Instance() { return static_cast<App&>(*fw::Application::Instance()); }
