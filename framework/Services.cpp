@@ -1,6 +1,7 @@
 #include "Services.h"
 
 #include "MessageBoxService.h"
+#include "PrinterService.h"
 #include "Seam.h"
 #include "ShuffleService.h"
 #include "SpeechService.h"
@@ -22,6 +23,10 @@ void Speak(const std::string& text, bool interrupt) { Seam<SpeechService>::Curre
 void Shuffle(std::vector<int>& values) { Seam<ShuffleService>::Current().Shuffle(values); }
 
 void Beep() { QApplication::beep(); }
+
+std::unique_ptr<Graphics> OpenPrinterDialog() { return Seam<PrinterService>::Current().OpenPrinterDialog(); }
+
+void DoEvents() { QCoreApplication::processEvents(); }
 
 void Quit(int exitCode)
 {

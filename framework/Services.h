@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Graphics.h"
+
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,14 @@ int MsgBox(const std::string& text, int flags, const std::string& title);
 void Speak(const std::string& text, bool interrupt);
 void Shuffle(std::vector<int>& values);
 void Beep();
+
+// Shows the print dialog; the page surface of the printer chosen, or null
+// when the user cancelled. Releasing the surface ends the print job.
+std::unique_ptr<Graphics> OpenPrinterDialog();
+
+// Gives the event loop a turn: handles the events waiting, so that windows
+// repaint, timers fire and commands run during a long piece of work.
+void DoEvents();
 
 // Closes every open window, so that their Close events run, then ends the
 // event loop with the given exit code.

@@ -1,5 +1,6 @@
 #include "App.h"
 
+#include "BingoSheets.h"
 #include "BuildInfo.h"
 #include "MenuBar1.h"
 #include "MenuBar2.h"
@@ -21,5 +22,7 @@ App::~App()
 }
 
 void App::Event_Open() { Window1::Instance().Show(); }
+
+void App::BingoPrint() { BingoSheets::PrintBatch(); }
 
 App& App::Instance() { return static_cast<App&>(*fw::Application::Instance()); }

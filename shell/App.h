@@ -10,6 +10,9 @@ public:
 
     void Event_Open() override;
 
+    // Prints a batch of bingo sheets after the print dialog.
+    void BingoPrint();
+
     // The running application object.
     static App& Instance();
 };

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Color.h"
+
+#include <string>
+
+namespace fw {
+
+// A page drawing surface. Coordinates are points (1/72 inch) from the
+// top-left corner of the page's printable area, y growing downwards. Text
+// style and colour are state of the surface, used by every later drawing
+// call; a fresh surface draws black, plain, in the default font and size.
+// Releasing the surface ends its job.
+class Graphics {
+public:
+    virtual ~Graphics() = default;
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
+
+    // A font by the program's names ("Helvetica", "Courier", ...).
+    const std::string& TextFont() const { return font_; }
+    void SetTextFont(const std::string& font) { font_ = font; }
+    // In points; 0 is the default size.
+    double TextSize() const { return size_; }
+    void SetTextSize(double size) { size_ = size; }
+    bool Bold() const { return bold_; }
+    void SetBold(bool bold) { bold_ = bold; }
+    // Of texts and outlines.
+    Color ForeColor() const { return color_; }
+    void SetForeColor(Color color) { color_ = color; }
+
+    // The outline of a rectangle, drawn inside its bounds.
+    virtual void DrawRect(double x, double y, double width, double height) = 0;
+    // A text whose first line stands on the baseline y. With a wrap width
+    // above 0 the text breaks between words onto further lines no wider than
+    // that (a single word wider stays whole); with condense it stays on one
+    // line instead, squeezed to the wrap width where it is wider.
+    virtual void DrawString(const std::string& text, double x, double y, double wrapWidth = 0,
+                            bool condense = false) = 0;
+    // Ends the page; what follows is drawn on a new one.
+    virtual void NextPage() = 0;
+
+protected:
+    Graphics() = default;
+
+private:
+    std::string font_ = "System";
+    double size_ = 0;
+    bool bold_ = false;
+    Color color_ = RGB(0, 0, 0);
+};
+
+}  // namespace fw

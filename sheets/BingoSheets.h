@@ -1,0 +1,34 @@
+#pragma once
+
+#include "SheetLayout.h"
+
+#include <string>
+#include <vector>
+
+namespace fw {
+class Graphics;
+}
+
+// Bingo sheets: four cards to a page, each column of a card a random choice
+// from the column's 15 numbers, the centre square free, every card numbered.
+class BingoSheets {
+public:
+    // Shows the print dialog, then prints Module1.BatchSize sheets, one a
+    // page; nothing after a cancel or for a batch below 1. The cards carry
+    // the numbers from Module1.CardNumber on, which goes up by 4 a sheet.
+    static void PrintBatch();
+
+private:
+    explicit BingoSheets(fw::Graphics& page) : page_(page) {}
+
+    void drawSheet();
+    void drawSquares();
+    void drawLetters();
+    void drawMakerLines();
+    void drawCardNumbers();
+    void fillColumns();
+    void fillColumn(int column, const SheetLayout::CardPlace& card, std::vector<int>& values);
+    void write(const std::string& text, int x, int y, SheetLayout::TextStyle style);
+
+    fw::Graphics& page_;
+};

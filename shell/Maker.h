@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+// The maker of the program, as named on printed sheets, in the about box and
+// by the update check.
+namespace Maker {
+
+inline const std::string ShortName = "Qerv";
+inline const std::string WebAddress = "www.qerv.com";
+
+}  // namespace Maker

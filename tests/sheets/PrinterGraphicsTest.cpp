@@ -1,0 +1,165 @@
+#include "Graphics.h"
+#include "PdfDocument.h"
+#include "ScriptedPrinter.h"
+
+#include <QColor>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+// Liberation Sans, which the program's sans-serif names map to: ascent and
+// descent as parts of the size; pdftotext boxes a word from one to the other.
+constexpr double SansAscent = 0.905;
+constexpr double SansDescent = 0.212;
+constexpr double Left = ScriptedPrinter::MarginLeft;
+constexpr double Top = ScriptedPrinter::MarginTop;
+
+// A page surface of the real printer writing a PDF file.
+class PdfPrinting : public ::testing::Test {
+protected:
+    std::unique_ptr<fw::Graphics> openPage() { return printer_.OpenPrinterDialog(); }
+    std::string path() const { return path_; }
+    PdfDocument pdf() const { return PdfDocument(path_); }
+
+private:
+    QTemporaryDir folder_;
+    std::string path_ = folder_.filePath("page.pdf").toStdString();
+    ScriptedPrinter printer_{ScriptedPrinter::Answer::PdfFile, path_};
+};
+
+bool isDark(QRgb pixel) { return qGray(pixel) < 128; }
+
+TEST_F(PdfPrinting, TextStandsOnItsBaselineInTruePointsFromThePrintableArea)
+{
+    {
+        auto page = openPage();
+        page->SetTextFont("Helvetica");
+        page->SetTextSize(30);
+        page->DrawString("Hello", 100, 200);
+    }
+    const auto words = pdf().Words(1);
+    ASSERT_EQ(words.size(), 1u);
+    const PdfDocument::Word& word = words[0];
+    EXPECT_EQ(word.text, "Hello");
+    EXPECT_NEAR(word.xMin, Left + 100, 0.5);
+    EXPECT_NEAR(word.yMin + 30 * SansAscent, Top + 200, 0.5);
+    EXPECT_NEAR(word.yMax - word.yMin, 30 * (SansAscent + SansDescent), 0.5);
+}
+
+TEST_F(PdfPrinting, AFreshSurfaceDrawsPlainTwelvePointText)
+{
+    {
+        auto page = openPage();
+        page->DrawString("Hello", 100, 200);
+    }
+    const auto words = pdf().Words(1);
+    ASSERT_EQ(words.size(), 1u);
+    EXPECT_NEAR(words[0].yMax - words[0].yMin, 12 * (SansAscent + SansDescent), 0.3);
+    EXPECT_EQ(pdf().Fonts(), std::vector<std::string>{"LiberationSans"});
+}
+
+TEST_F(PdfPrinting, ProgramFontNamesPrintInTheInstalledFonts)
+{
+    {
+        auto page = openPage();
+        double y = 50;
+        for (const char* font : {"Helvetica", "Helvetica Neue", "Arial", "System", "Courier"}) {
+            page->SetTextFont(font);
+            page->DrawString(font, 10, y += 20);
+        }
+        page->SetTextFont("Helvetica");
+        page->SetBold(true);
+        page->DrawString("Bold", 10, y + 20);
+    }
+    const auto fonts = pdf().Fonts();
+    EXPECT_EQ(std::set<std::string>(fonts.begin(), fonts.end()),
+              (std::set<std::string>{"LiberationSans", "LiberationMono", "LiberationSans-Bold"}));
+}
+
+TEST_F(PdfPrinting, WrapWidthBreaksBetweenWordsButKeepsALongWordWhole)
+{
+    {
+        auto page = openPage();
+        page->SetTextSize(10);
+        page->DrawString("alpha beta gamma", 100, 100, 30);
+        page->DrawString("Supercalifragilistic", 100, 300, 10);
+    }
+    const auto words = pdf().Words(1);
+    ASSERT_EQ(words.size(), 4u);
+    for (int line = 0; line < 3; ++line) {
+        EXPECT_NEAR(words[line].xMin, Left + 100, 0.5) << words[line].text;
+        if (line > 0) {
+            EXPECT_GT(words[line].yMin, words[line - 1].yMax - 1) << words[line].text;
+        }
+    }
+    EXPECT_NEAR(words[0].yMin + 10 * SansAscent, Top + 100, 0.5);
+    EXPECT_EQ(words[3].text, "Supercalifragilistic");
+    EXPECT_NEAR(words[3].yMin + 10 * SansAscent, Top + 300, 0.5);
+}
+
+TEST_F(PdfPrinting, CondenseSqueezesTheTextOntoOneLineOfTheWrapWidth)
+{
+    {
+        auto page = openPage();
+        page->SetTextSize(10);
+        page->DrawString("alpha beta gamma", 100, 100, 40, true);
+    }
+    const auto words = pdf().Words(1);
+    ASSERT_EQ(words.size(), 3u);
+    for (const auto& word : words)
+        EXPECT_NEAR(word.yMin, words[0].yMin, 0.1) << word.text;
+    EXPECT_NEAR(words[0].xMin, Left + 100, 0.5);
+    EXPECT_NEAR(words[2].xMax, Left + 140, 0.5);
+}
+
+TEST_F(PdfPrinting, RectanglesAreOutlinedWithinTheirBoundsInTheForeColor)
+{
+    {
+        auto page = openPage();
+        page->DrawRect(10, 100, 50, 50);
+        page->SetForeColor(fw::RGB(255, 0, 0));
+        page->DrawRect(100, 100, 50, 50);
+    }
+    // Two dots a point: the 1-point outline of the black square covers the
+    // dots 56 and 57 across from its left edge at 18 + 10 points.
+    const QImage image = pdf().Render(1, 144);
+    const int middle = static_cast<int>((Top + 125) * 2);
+    const auto dot = [&](double points) { return image.pixel(static_cast<int>((Left + points) * 2), middle); };
+    EXPECT_FALSE(isDark(dot(9.5)));
+    EXPECT_TRUE(isDark(dot(10)));
+    EXPECT_TRUE(isDark(dot(59.5)));
+    EXPECT_FALSE(isDark(dot(60)));
+    EXPECT_FALSE(isDark(dot(35)));
+    const QColor red(dot(100.25));
+    EXPECT_GT(red.red(), 200);
+    EXPECT_LT(red.green(), 60);
+    EXPECT_LT(red.blue(), 60);
+}
+
+TEST_F(PdfPrinting, NextPageStartsAPageAndReleasingTheSurfaceEndsTheJob)
+{
+    {
+        auto page = openPage();
+        page->DrawString("one", 10, 20);
+        page->NextPage();
+        page->DrawString("two", 10, 20);
+        page->NextPage();
+        page->DrawString("three", 10, 20);
+    }
+    const PdfDocument document = pdf();
+    ASSERT_EQ(document.Pages(), 3);
+    EXPECT_EQ(document.Words(3).at(0).text, "three");
+}
+
+TEST_F(PdfPrinting, ASurfaceReleasedWithoutDrawingPrintsNothing)
+{
+    openPage().reset();
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path())));
+}
+
+}  // namespace

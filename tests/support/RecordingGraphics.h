@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Graphics.h"
+
+#include <string>
+#include <vector>
+
+// One drawing call, with the surface's text style and colour at that moment.
+struct DrawingCall {
+    enum class Kind { Rect, String, NextPage };
+
+    Kind kind = Kind::Rect;
+    std::string text{};
+    double x = 0;
+    double y = 0;
+    double width = 0;  // of a rectangle; the wrap width of a text
+    double height = 0;
+    bool condense = false;
+    std::string font{};
+    double size = 0;
+    bool bold = false;
+    fw::Color color{};
+};
+
+// What one print job drew, in order.
+struct DrawingLog {
+    std::vector<DrawingCall> calls;
+    // The surface was released, which ends the job.
+    bool released = false;
+
+    int NextPageCalls() const;
+    // The drawing of each page, without the NextPage calls between them.
+    std::vector<std::vector<DrawingCall>> Pages() const;
+};
+
+// A page surface that records every drawing call in a log.
+class RecordingGraphics final : public fw::Graphics {
+public:
+    explicit RecordingGraphics(DrawingLog& log) : log_(log) {}
+    ~RecordingGraphics() override { log_.released = true; }
+
+    void DrawRect(double x, double y, double width, double height) override;
+    void DrawString(const std::string& text, double x, double y, double wrapWidth = 0,
+                    bool condense = false) override;
+    void NextPage() override;
+
+private:
+    void record(DrawingCall call);
+
+    DrawingLog& log_;
+};

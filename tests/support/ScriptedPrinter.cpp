@@ -1,0 +1,25 @@
+#include "ScriptedPrinter.h"
+
+#include "PrinterGraphics.h"
+
+#include <QPageLayout>
+#include <QPrinter>
+
+std::unique_ptr<fw::Graphics> ScriptedPrinter::OpenPrinterDialog()
+{
+    ++dialogs;
+    switch (answer_) {
+    case Answer::Cancel:
+        return nullptr;
+    case Answer::Record:
+        return std::make_unique<RecordingGraphics>(jobs.emplace_back());
+    case Answer::PdfFile:
+        break;
+    }
+    auto page = std::make_unique<fw::PrinterGraphics>();
+    QPrinter& printer = page->Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdfPath_));
+    printer.setPageMargins(QMarginsF(MarginLeft, MarginTop, MarginLeft, MarginTop), QPageLayout::Point);
+    return page;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "PrinterService.h"
+#include "RecordingGraphics.h"
+
+#include <deque>
+#include <string>
+
+// Answers the print dialog as a test scripts it: cancels, hands back a
+// surface that records the drawing, or the real printer surface set to
+// write a PDF file, as the dialog's "Print to File" does.
+class ScriptedPrinter final : public fw::PrinterService {
+public:
+    enum class Answer { Cancel, Record, PdfFile };
+
+    // Margins of the PDF pages in points, left and right, top and bottom:
+    // drawing starts at (MarginLeft, MarginTop) on the page.
+    static constexpr double MarginLeft = 18;
+    static constexpr double MarginTop = 24;
+
+    explicit ScriptedPrinter(Answer answer, std::string pdfPath = {})
+        : answer_(answer), pdfPath_(std::move(pdfPath))
+    {
+    }
+
+    std::unique_ptr<fw::Graphics> OpenPrinterDialog() override;
+
+    int dialogs = 0;
+    // What each recording surface drew, one log a print job.
+    std::deque<DrawingLog> jobs;
+
+private:
+    Answer answer_;
+    std::string pdfPath_;
+};
