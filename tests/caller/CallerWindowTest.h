@@ -6,6 +6,7 @@
 #include "RecordingSpeech.h"
 #include "ScriptedShuffle.h"
 #include "Seam.h"
+#include "SetLetters.h"
 #include "Window1.h"
 #include "WindowTesting.h"
 
@@ -23,11 +24,7 @@ protected:
     void SetUp() override
     {
         Module1::Create();
-        Module1::Letter1 = "B";
-        Module1::Letter2 = "I";
-        Module1::Letter3 = "N";
-        Module1::Letter4 = "G";
-        Module1::Letter5 = "O";
+        setLetters({"B", "I", "N", "G", "O"});
         Module1::SoundFlag = true;
     }
 

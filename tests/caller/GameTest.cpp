@@ -212,11 +212,7 @@ TEST_F(Game, ACallIsShownMarkedAndSpokenInTheCurrentColour)
 
 TEST_F(Game, OtherLettersAreShownAndSpoken)
 {
-    Module1::Letter1 = "A";
-    Module1::Letter2 = "B";
-    Module1::Letter3 = "C";
-    Module1::Letter4 = "D";
-    Module1::Letter5 = "E";
+    setLetters({"A", "B", "C", "D", "E"});
     Window1& w = window();
     EXPECT_EQ(w.StaticText3().Text(), "C");
     callNext(42);
