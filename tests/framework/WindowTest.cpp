@@ -1,4 +1,5 @@
 #include "Canvas.h"
+#include "Screen.h"
 #include "Rectangle.h"
 #include "Services.h"
 #include "SingleWindow.h"
@@ -58,6 +59,7 @@ protected:
     }
 
     void Event_Close() override { events.push_back("Close"); }
+    void Event_Resized() override { events.push_back("Resized " + std::to_string(Width())); }
 };
 
 class Windows : public ::testing::Test {
@@ -132,6 +134,41 @@ TEST_F(Windows, PositionAndSizeAreThoseOfTheContentArea)
     window.SetWidth(420);
     EXPECT_EQ(window.Width(), 420);
     EXPECT_LE(window.Bounds().top, window.Top());
+}
+
+TEST_F(Windows, MaximizeMakesTheFrameCoverTheUsableScreenAreaAroundTheContent)
+{
+    Sample& window = Sample::Instance();
+    window.Show();
+    window.Maximize();
+    const fw::ScreenArea screen = fw::Screen(0);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const fw::Rect frame = window.Bounds();
+            return frame.left == screen.AvailableLeft && frame.top == screen.AvailableTop
+                   && frame.width == screen.AvailableWidth && frame.height == screen.AvailableHeight;
+        },
+        2000));
+    const fw::Rect frame = window.Bounds();
+    EXPECT_GE(window.Left(), frame.left);
+    EXPECT_GT(window.Top(), frame.top);
+    EXPECT_LE(window.Left() + window.Width(), frame.left + frame.width);
+    EXPECT_LE(window.Top() + window.Height(), frame.top + frame.height);
+}
+
+TEST_F(Windows, ResizedIsRaisedWhenTheContentSizeChangesAndNotWhenTheWindowFirstShows)
+{
+    Sample& window = Sample::Instance();
+    window.Show();
+    QCoreApplication::processEvents();
+    window.SetLeft(30);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Resized 300"), 0);
+    window.SetWidth(420);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !events.empty() && events.back() == "Resized 420"; }, 2000));
+    window.SetWidth(420);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Resized 420"), 1);
 }
 
 }  // namespace
