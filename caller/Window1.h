@@ -2,6 +2,10 @@
 
 #include "Window.h"
 
+namespace SettingsFile {
+struct Settings;
+}
+
 namespace fw {
 class AppleMenuItem;
 class Canvas;
@@ -11,6 +15,7 @@ class ComboBox;
 class Label;
 class PushButton;
 class Rectangle;
+class RubberViews;
 class Slider;
 class Timer;
 }  // namespace fw
@@ -46,6 +51,8 @@ public:
     fw::Label& StaticText3() const;
     fw::Label& StaticText4() const;
     fw::Label& StaticText5() const;
+    fw::RubberViews& RubberViews1() const;
+    fw::Timer& BloomTimer() const;
 
     // Items of the window's menu bar, looked up by name on every call.
     fw::MenuItem& HelpMenu() const;
@@ -94,9 +101,17 @@ public:
     void ClearGame_Action(fw::PushButton& button);
     void Timer1_Action(fw::Timer& timer);
     void Slider1_ValueChanged(fw::Slider& slider);
+    void BloomTimer_Action(fw::Timer& timer);
 
     void Event_Open() override;
     void Event_Close() override;
+    void Event_Resized() override;
+
+    // Writes the settings file with the settings of this moment.
+    void savePlist();
+    // Reads the settings file, first making it with the defaults when there
+    // is none; the defaults also stand in for a file that cannot be read.
+    void getPlist();
 
     // Resets the game to the Ready state with a freshly shuffled draw order.
     void Initialize();
@@ -123,6 +138,10 @@ private:
     void makeComboBox1();
     void makeCover();
     void makeDummy();
+    void makeRubberViews1();
+    void makeBloomTimer();
+    void applySettings(const SettingsFile::Settings& settings);
+    SettingsFile::Settings currentSettings() const;
     void setTabOrder();
     fw::Label& letterLabel(int column) const;
 };

@@ -1,15 +1,11 @@
+#include "CallerWindowTest.h"
 #include "ComboBox.h"
 #include "Label.h"
 #include "Module1.h"
 #include "PushButton.h"
-#include "RecordingMessageBoxes.h"
-#include "RecordingSpeech.h"
-#include "ScriptedShuffle.h"
-#include "Seam.h"
+#include "SettingsFile.h"
 #include "Slider.h"
 #include "Timer.h"
-#include "Window1.h"
-#include "WindowTesting.h"
 
 #include <QTest>
 #include <QWidget>
@@ -22,37 +18,17 @@
 
 namespace {
 
-using fw::ScopedSeam;
-
-// The caller window with a fresh shared state, scripted message boxes, a
-// recorded voice and a shuffle that can be scripted.
-class Game : public ::testing::Test {
+// The caller window, started with the default settings (letters B, I, N,
+// G, O and sound on) unless a test writes others first.
+class Game : public CallerWindowTest {
 protected:
-    void SetUp() override
-    {
-        Module1::Create();
-        Module1::Letter1 = "B";
-        Module1::Letter2 = "I";
-        Module1::Letter3 = "N";
-        Module1::Letter4 = "G";
-        Module1::Letter5 = "O";
-        Module1::SoundFlag = true;
-    }
-
-    void TearDown() override
-    {
-        if (window_)
-            closeAndFlush(*window_);
-    }
-
-    Window1& window()
-    {
-        if (!window_)
-            window_ = &Window1::Instance();
-        return *window_;
-    }
-
     void click(fw::PushButton& button) { QTest::mouseClick(button.NativeWidget(), Qt::LeftButton); }
+
+    // The settings the window reads when it opens.
+    void startWith(const SettingsFile::Settings& settings)
+    {
+        preferences.Write(SettingsFile::FileName, SettingsFile::Lines(settings));
+    }
 
     // Puts the number wanted at the head of the draw order.
     void callNext(int number)
@@ -60,16 +36,6 @@ protected:
         auto& order = Module1::NumberSet;
         std::iter_swap(std::find(order.begin(), order.end(), number - 1), order.begin() + (Module1::Plays - 1));
     }
-
-    RecordingMessageBoxes boxes;
-    RecordingSpeech speech;
-    ScriptedShuffle shuffle{ScriptedShuffle::Order::Reversed};
-    ScopedSeam<fw::MessageBoxService> boxesSeam{boxes};
-    ScopedSeam<fw::SpeechService> speechSeam{speech};
-    ScopedSeam<fw::ShuffleService> shuffleSeam{shuffle};
-
-private:
-    Window1* window_ = nullptr;
 };
 
 struct StateRow {
@@ -273,11 +239,9 @@ TEST_F(Game, ACallIsShownMarkedAndSpokenInTheCurrentColour)
 
 TEST_F(Game, OtherLettersAreShownAndSpoken)
 {
-    Module1::Letter1 = "A";
-    Module1::Letter2 = "B";
-    Module1::Letter3 = "C";
-    Module1::Letter4 = "D";
-    Module1::Letter5 = "E";
+    SettingsFile::Settings settings = SettingsFile::Defaults();
+    settings.letters = {"A", "B", "C", "D", "E"};
+    startWith(settings);
     Window1& w = window();
     EXPECT_EQ(w.StaticText3().Text(), "C");
     callNext(42);
@@ -288,7 +252,9 @@ TEST_F(Game, OtherLettersAreShownAndSpoken)
 
 TEST_F(Game, WithSoundOffNothingIsSpokenButTheCallIsMade)
 {
-    Module1::SoundFlag = false;
+    SettingsFile::Settings settings = SettingsFile::Defaults();
+    settings.sound = false;
+    startWith(settings);
     Window1& w = window();
     callNext(42);
     click(w.StartGame());

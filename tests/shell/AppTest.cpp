@@ -1,11 +1,17 @@
 #include "App.h"
 #include "Label.h"
+#include "MenuItem.h"
 #include "Module1.h"
+#include "PrivatePreferences.h"
 #include "PushButton.h"
 #include "RecordingSpeech.h"
 #include "Seam.h"
+#include "SingleWindow.h"
+#include "Slider.h"
+#include "Timer.h"
 #include "Window1.h"
 
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -13,17 +19,29 @@
 
 namespace {
 
-TEST(App, StartsWithTheCallerWindowReadyAndEndsWithCodeZeroWhenItCloses)
-{
+// A run of the real application, with a private preferences folder and a
+// recorded voice.
+class Program : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Module1::Create();
+        app.emplace(argc, argv);
+    }
+
+    PrivatePreferences preferences;
     RecordingSpeech speech;
-    fw::ScopedSeam<fw::SpeechService> seam(speech);
-    Module1::Create();
+    fw::ScopedSeam<fw::SpeechService> seam{speech};
     int argc = 1;
-    char name[] = "vornalee";
-    char* argv[] = {name, nullptr};
-    App app(argc, argv);
-    EXPECT_EQ(&App::Instance(), &app);
-    EXPECT_EQ(app.ShortVersion(), "1.0.0");
+    char name[9] = "vornalee";
+    char* argv[2] = {name, nullptr};
+    std::optional<App> app;
+};
+
+TEST_F(Program, StartsWithTheCallerWindowReadyAndEndsWithCodeZeroWhenItCloses)
+{
+    EXPECT_EQ(&App::Instance(), &*app);
+    EXPECT_EQ(app->ShortVersion(), "1.0.0");
     std::string shownCall;
     bool shown = false;
     QTimer::singleShot(50, [&] {
@@ -32,9 +50,33 @@ TEST(App, StartsWithTheCallerWindowReadyAndEndsWithCodeZeroWhenItCloses)
         shownCall = caller.ThisCall().Text();
         caller.Close();
     });
-    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(app->Run(), 0);
     EXPECT_TRUE(shown);
     EXPECT_EQ(shownCall, "Ready");
+}
+
+TEST_F(Program, AFirstStartMakesTheSettingsFileAndClosingDuringAGameWritesTheSettingsOfThatMoment)
+{
+    std::optional<std::string> fileAtStart;
+    bool soundChecked = false;
+    bool running = false;
+    QTimer::singleShot(50, [&] {
+        Window1& caller = Window1::Instance();
+        fileAtStart = preferences.Contents("vornalee1.txt");
+        soundChecked = caller.SoundOn().Checked();
+        QTest::mouseClick(caller.StartGame().NativeWidget(), Qt::LeftButton);
+        caller.Slider1().SetValue(11000);
+        Module1::CardNumber += 5 * 4;  // a batch of five sheets printed
+        running = caller.Timer1().Mode() == fw::Timer::Multiple;
+        caller.Close();
+    });
+    EXPECT_EQ(app->Run(), 0);
+    EXPECT_EQ(fileAtStart, joinLines({"True", "21084", "1", "1", "Blue", "B", "I", "N", "G", "O"}));
+    EXPECT_TRUE(soundChecked);
+    EXPECT_TRUE(running);
+    EXPECT_FALSE(fw::SingleWindow<Window1>::Exists());
+    EXPECT_EQ(preferences.Contents("vornalee1.txt"),
+              joinLines({"True", "11000", "21", "1", "Blue", "B", "I", "N", "G", "O"}));
 }
 
 }  // namespace
