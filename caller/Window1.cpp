@@ -15,13 +15,20 @@
 #include "PushButton.h"
 #include "QuitMenuItem.h"
 #include "Rectangle.h"
+#include "RubberViews.h"
+#include "Screen.h"
 #include "Services.h"
+#include "SettingsFile.h"
 #include "SingleWindow.h"
 #include "Slider.h"
+#include "SpecialFolder.h"
 #include "Text.h"
 #include "Timer.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
+#include <string_view>
 
 namespace {
 
@@ -32,6 +39,45 @@ constexpr int LastDigit = Module1::BallCount - 1;
 constexpr int LastSpot = PatternTable::CellCount - 1;
 constexpr int ConfirmFlags = 305;  // OK and Cancel, caution icon, Cancel the default
 constexpr int AnsweredOk = 1;
+constexpr int ClearGameDrop = 14;  // ClearGame stands this much lower than StartGame after a resize
+
+// Menu items of which the settings file checks at most one, by the value read.
+using ItemAccessor = fw::MenuItem& (Window1::*)() const;
+
+template <class Value>
+struct MarkedItem {
+    Value value;
+    ItemAccessor item;
+};
+
+constexpr MarkedItem<int> BatchSizeItems[] = {
+    {1, &Window1::PrintBatchSizeBingoSheets},    {5, &Window1::PrintBatchSizeBingoSheets1},
+    {10, &Window1::PrintBatchSizeBingoSheets2},  {20, &Window1::PrintBatchSizeBingoSheets3},
+    {50, &Window1::PrintBatchSizeBingoSheets4},  {100, &Window1::PrintBatchSizeBingoSheets5},
+};
+
+constexpr MarkedItem<std::string_view> FontColorItems[] = {
+    {"Blue", &Window1::FontColorBlue},     {"Green", &Window1::FontColorGreen},
+    {"Red", &Window1::FontColorRed},       {"Orange", &Window1::FontColorOrange},
+    {"Purple", &Window1::FontColorPurple}, {"Black", &Window1::FontColorBlack},
+};
+
+// Puts the check mark on the item of the value and takes it off the others;
+// a value without an item touches none.
+template <class Value, std::size_t N, class Key>
+void checkOnly(const Window1& window, const MarkedItem<Value> (&items)[N], const Key& value)
+{
+    const bool known = std::any_of(std::begin(items), std::end(items), [&](const auto& i) { return i.value == value; });
+    if (!known)
+        return;
+    for (const MarkedItem<Value>& entry : items)
+        (window.*entry.item)().SetChecked(entry.value == value);
+}
+
+std::array<std::string*, 5> moduleLetters()
+{
+    return {&Module1::Letter1, &Module1::Letter2, &Module1::Letter3, &Module1::Letter4, &Module1::Letter5};
+}
 
 }  // namespace
 
@@ -96,6 +142,8 @@ void Window1::CreateControls4()
 {
     makeLabel("StaticText4");
     makeLabel("StaticText5");
+    makeRubberViews1();
+    makeBloomTimer();
 }
 
 void Window1::makeDigits(int from, int downTo)
@@ -194,6 +242,16 @@ void Window1::makeDummy()
     dummy.SetListIndex(0);
 }
 
+void Window1::makeRubberViews1() { AddControl<fw::RubberViews>("RubberViews1").SetBounds(20, 513, 20, 20); }
+
+void Window1::makeBloomTimer()
+{
+    auto& timer = AddControl<fw::Timer>("BloomTimer");
+    timer.SetPeriod(1000);
+    timer.SetMode(fw::Timer::Single);
+    timer.Action = [this](fw::Timer& t) { BloomTimer_Action(t); };
+}
+
 void Window1::setTabOrder()
 {
     SetTabOrder({&StartGame(), &PauseContinue(), &ClearGame(), &Slider1(), &ComboBox1(), &Dummy()});
@@ -225,6 +283,8 @@ fw::Label& Window1::StaticText2() const { return ControlByName<fw::Label>("Stati
 fw::Label& Window1::StaticText3() const { return ControlByName<fw::Label>("StaticText3"); }
 fw::Label& Window1::StaticText4() const { return ControlByName<fw::Label>("StaticText4"); }
 fw::Label& Window1::StaticText5() const { return ControlByName<fw::Label>("StaticText5"); }
+fw::RubberViews& Window1::RubberViews1() const { return ControlByName<fw::RubberViews>("RubberViews1"); }
+fw::Timer& Window1::BloomTimer() const { return ControlByName<fw::Timer>("BloomTimer"); }
 
 fw::MenuItem& Window1::HelpMenu() const { return MenuItemByName<fw::MenuItem>("HelpMenu"); }
 fw::AppleMenuItem& Window1::BingoCallerHelpAbout() const { return MenuItemByName<fw::AppleMenuItem>("BingoCallerHelpAbout"); }
@@ -276,11 +336,86 @@ fw::Label& Window1::letterLabel(int column) const
 
 void Window1::Event_Open()
 {
+    RubberViews1().Init(*this, 0, 0);
+    RubberViews1().CenterWindow();
+    BloomTimer().SetMode(fw::Timer::Single);
+    getPlist();
     Initialize();
     Instance().Refresh();
 }
 
-void Window1::Event_Close() { fw::Quit(0); }
+// Once the window is up, it grows until its frame covers the main screen's
+// usable area: the frame's edges beside and below the content are allowed
+// for like the title bar above it.
+void Window1::BloomTimer_Action(fw::Timer&)
+{
+    Maximize();
+    const fw::Rect frame = Bounds();
+    const int above = Top() - frame.top;
+    const int beside = Left() - frame.left;
+    const int below = frame.top + frame.height - (Top() + Height());
+    SetTop(fw::Screen(0).AvailableTop + above);
+    SetLeft(fw::Screen(0).AvailableLeft + beside);
+    SetWidth(fw::Screen(0).AvailableWidth - 2 * beside);
+    SetHeight(fw::Screen(0).AvailableHeight - above - below);
+}
+
+void Window1::Event_Resized()
+{
+    RubberViews1().SizAll(*this, false, false);
+    StartGame().SetWidth(PauseContinue().Width());
+    ClearGame().SetWidth(PauseContinue().Width());
+    ClearGame().SetTop(StartGame().Top() + ClearGameDrop);
+    ClearGame().SetLeft(PauseContinue().Left() + PauseContinue().Width());
+    Instance().Refresh();
+}
+
+void Window1::Event_Close()
+{
+    savePlist();
+    fw::Quit(0);
+}
+
+// --- The settings file ------------------------------------------------------
+
+void Window1::savePlist()
+{
+    fw::SpecialFolder::Preferences().Child(SettingsFile::FileName).WriteLines(SettingsFile::Lines(currentSettings()));
+}
+
+void Window1::getPlist()
+{
+    const fw::FolderItem file = fw::SpecialFolder::Preferences().Child(SettingsFile::FileName);
+    if (!file.Exists())
+        file.WriteLines(SettingsFile::Lines(SettingsFile::Defaults()));
+    const auto lines = file.ReadLines(SettingsFile::LineCount);
+    applySettings(lines ? SettingsFile::Read(*lines) : SettingsFile::Defaults());
+}
+
+void Window1::applySettings(const SettingsFile::Settings& settings)
+{
+    Module1::SoundFlag = settings.sound;
+    SoundOn().SetChecked(settings.sound);
+    SoundOff().SetChecked(!settings.sound);
+    Slider1().SetValue(settings.speed);
+    Module1::CardNumber = settings.cardNumber;
+    Module1::BatchSize = settings.batchSize;
+    checkOnly(*this, BatchSizeItems, settings.batchSize);
+    Module1::FontColor = settings.fontColor;
+    checkOnly(*this, FontColorItems, settings.fontColor);
+    for (std::size_t i = 0; i < settings.letters.size(); ++i)
+        *moduleLetters()[i] = settings.letters[i];
+    Module1::DefaultBingo = SettingsFile::AreDefaultLetters(settings.letters);
+}
+
+SettingsFile::Settings Window1::currentSettings() const
+{
+    SettingsFile::Settings settings{Module1::SoundFlag, Slider1().Value(), Module1::CardNumber, Module1::BatchSize,
+                                    Module1::FontColor, {}};
+    for (std::size_t i = 0; i < settings.letters.size(); ++i)
+        settings.letters[i] = *moduleLetters()[i];
+    return settings;
+}
 
 // --- The game ---------------------------------------------------------------
 

@@ -3,6 +3,10 @@
 #include "Color.h"
 #include "Window.h"
 
+namespace SettingsFile {
+struct Settings;
+}
+
 namespace fw {
 class AppleMenuItem;
 class Canvas;
@@ -12,6 +16,7 @@ class ComboBox;
 class Label;
 class PushButton;
 class Rectangle;
+class RubberViews;
 class Slider;
 class Timer;
 }  // namespace fw
@@ -47,6 +52,8 @@ public:
     fw::Label& StaticText3() const;
     fw::Label& StaticText4() const;
     fw::Label& StaticText5() const;
+    fw::RubberViews& RubberViews1() const;
+    fw::Timer& BloomTimer() const;
 
     // Items of the window's menu bar, looked up by name on every call.
     fw::MenuItem& HelpMenu() const;
@@ -99,9 +106,17 @@ public:
     // Toggles the pattern cell under the press while the pattern list is
     // enabled; always handles the press.
     bool Cover_MouseDown(fw::Canvas& canvas, int x, int y);
+    void BloomTimer_Action(fw::Timer& timer);
 
     void Event_Open() override;
     void Event_Close() override;
+    void Event_Resized() override;
+
+    // Writes the settings file with the settings of this moment.
+    void savePlist();
+    // Reads the settings file, first making it with the defaults when there
+    // is none; the defaults also stand in for a file that cannot be read.
+    void getPlist();
 
     // Resets the game to the Ready state with a freshly shuffled draw order.
     void Initialize();
@@ -136,6 +151,10 @@ private:
     void makeComboBox1();
     void makeCover();
     void makeDummy();
+    void makeRubberViews1();
+    void makeBloomTimer();
+    void applySettings(const SettingsFile::Settings& settings);
+    SettingsFile::Settings currentSettings() const;
     void setTabOrder();
     fw::Label& letterLabel(int column) const;
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace fw {
 namespace {
@@ -33,7 +34,12 @@ double Val(const std::string& text)
     return value;
 }
 
-int Int(double value) { return static_cast<int>(std::trunc(value)); }
+int Int(double value)
+{
+    constexpr double lowest = std::numeric_limits<int>::min();
+    constexpr double highest = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(std::trunc(value), lowest, highest));
+}
 
 std::string Format(double value, const std::string& picture)
 {

@@ -15,7 +15,8 @@ std::string Str(double value);
 // The leading number of a text (after blanks); 0 for a text that holds none.
 double Val(const std::string& text);
 
-// Integer part of a real value, truncated toward zero.
+// Integer part of a real value, truncated toward zero; a value beyond the
+// integer range gives the nearest end of it.
 int Int(double value);
 
 // Formats a number with a picture of '#' (digit if any), '0' (digit always)

@@ -67,6 +67,8 @@ void Window::ApplyDesign()
 {
     Layout();
     CreateControls();
+    reportedWidth_ = Width();
+    reportedHeight_ = Height();
     // Canvases take the clicks over whatever lies beneath them.
     for (Control* control : Controls())
         if (dynamic_cast<Canvas*>(control))
@@ -101,6 +103,15 @@ void Window::handleClose()
         forget_();
     // The window may still be on the call stack (its own handler closed it).
     QTimer::singleShot(0, QCoreApplication::instance(), deleteClosed);
+}
+
+void Window::handleResized()
+{
+    if (reportedWidth_ < 0 || (Width() == reportedWidth_ && Height() == reportedHeight_))
+        return;
+    reportedWidth_ = Width();
+    reportedHeight_ = Height();
+    Event_Resized();
 }
 
 void Window::CloseAll()

@@ -113,6 +113,8 @@ public:
 
     virtual void Event_Open() {}
     virtual void Event_Close() {}
+    // Raised when the content area's size changes, by the user or by code,
+    // once the controls are made; not when the window first shows.
     virtual void Event_Resized() {}
 
 protected:
@@ -128,6 +130,7 @@ private:
     void Make();
     void setOnDestroyed(std::function<void()> forget) { forget_ = std::move(forget); }
     void handleClose();
+    void handleResized();
     void pressButton(bool defaultRole);
 
     void adopt(std::unique_ptr<Control> control);
@@ -150,6 +153,10 @@ private:
     std::function<void()> forget_;
     fw::MenuBar* menuBar_ = nullptr;
     bool closing_ = false;
+    // The content size last reported by Event_Resized; none before the
+    // controls are made.
+    int reportedWidth_ = -1;
+    int reportedHeight_ = -1;
 };
 
 }  // namespace fw

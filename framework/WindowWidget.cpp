@@ -34,7 +34,7 @@ void WindowWidget::closeEvent(QCloseEvent* event)
 void WindowWidget::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    owner_.Event_Resized();
+    owner_.handleResized();
 }
 
 void WindowWidget::keyPressEvent(QKeyEvent* event)

@@ -6,7 +6,17 @@
 
 namespace {
 
-using CallerColours = CallerWindowTest;
+class CallerColours : public CallerWindowTest {
+protected:
+    // Opens the caller window with this scheme name in the settings file.
+    Window1& openWithScheme(const std::string& name)
+    {
+        SettingsFile::Settings settings = SettingsFile::Defaults();
+        settings.fontColor = name;
+        startWith(settings);
+        return window();
+    }
+};
 
 struct Scheme {
     const char* name;
@@ -71,8 +81,7 @@ TEST_F(CallerColours, EachSchemeColoursTheEightLabelsAndTheNextNumberCalled)
 
 TEST_F(CallerColours, TheSchemeReadBeforeOpeningColoursTheWindowAsItOpens)
 {
-    Module1::FontColor = "Green";
-    Window1& w = window();
+    Window1& w = openWithScheme("Green");
     EXPECT_EQ(Module1::C, fw::RGB(8, 152, 1));
     expectLabelsIn(w, fw::RGB(8, 152, 1));
     expectCaptionsBlack(w);
@@ -82,8 +91,7 @@ TEST_F(CallerColours, TheSchemeReadBeforeOpeningColoursTheWindowAsItOpens)
 
 TEST_F(CallerColours, AChangeInMidGameLeavesTheNumbersCalledBeforeInTheOldColour)
 {
-    Module1::FontColor = "Blue";
-    Window1& w = window();
+    Window1& w = openWithScheme("Blue");
     callNext(42);
     click(w.StartGame());
     callNext(7);
@@ -102,8 +110,7 @@ TEST_F(CallerColours, AChangeInMidGameLeavesTheNumbersCalledBeforeInTheOldColour
 
 TEST_F(CallerColours, AnUnknownNameAtOpeningLeavesEverythingBlack)
 {
-    Module1::FontColor = "pink";
-    Window1& w = window();
+    Window1& w = openWithScheme("pink");
     EXPECT_EQ(Module1::C, Black);
     expectLabelsIn(w, Black);
     callNext(42);
@@ -114,8 +121,7 @@ TEST_F(CallerColours, AnUnknownNameAtOpeningLeavesEverythingBlack)
 
 TEST_F(CallerColours, AnUnknownNameKeepsTheColourInForce)
 {
-    Module1::FontColor = "Purple";
-    Window1& w = window();
+    Window1& w = openWithScheme("Purple");
     w.NoBalls().SetTextColor(Black);
     Module1::FontColor = "pink";
     w.UpdateFont();
@@ -125,8 +131,7 @@ TEST_F(CallerColours, AnUnknownNameKeepsTheColourInForce)
 
 TEST_F(CallerColours, ClearGameAppliesTheSchemeInForceAgain)
 {
-    Module1::FontColor = "Orange";
-    Window1& w = window();
+    Window1& w = openWithScheme("Orange");
     click(w.StartGame());
     Module1::FontColor = "Green";
     w.UpdateFont();

@@ -1,6 +1,7 @@
 #include "CallerWindowTest.h"
 #include "ComboBox.h"
 #include "Label.h"
+#include "SettingsFile.h"
 #include "Slider.h"
 #include "Timer.h"
 
@@ -212,7 +213,9 @@ TEST_F(Game, ACallIsShownMarkedAndSpokenInTheCurrentColour)
 
 TEST_F(Game, OtherLettersAreShownAndSpoken)
 {
-    setLetters({"A", "B", "C", "D", "E"});
+    SettingsFile::Settings settings = SettingsFile::Defaults();
+    settings.letters = {"A", "B", "C", "D", "E"};
+    startWith(settings);
     Window1& w = window();
     EXPECT_EQ(w.StaticText3().Text(), "C");
     callNext(42);
@@ -223,7 +226,9 @@ TEST_F(Game, OtherLettersAreShownAndSpoken)
 
 TEST_F(Game, WithSoundOffNothingIsSpokenButTheCallIsMade)
 {
-    Module1::SoundFlag = false;
+    SettingsFile::Settings settings = SettingsFile::Defaults();
+    settings.sound = false;
+    startWith(settings);
     Window1& w = window();
     callNext(42);
     click(w.StartGame());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 TEST(Text, ValReadsTheLeadingNumberAndZeroForNone)
@@ -20,6 +22,13 @@ TEST(Text, IntTruncatesTowardZero)
     EXPECT_EQ(fw::Int(2.9), 2);
     EXPECT_EQ(fw::Int(-2.9), -2);
     EXPECT_EQ(fw::Int(250.8), 250);
+}
+
+TEST(Text, IntOfAValueBeyondTheIntegerRangeGivesTheNearestEnd)
+{
+    EXPECT_EQ(fw::Int(1e30), std::numeric_limits<int>::max());
+    EXPECT_EQ(fw::Int(-99999999999.0), std::numeric_limits<int>::min());
+    EXPECT_EQ(fw::Int(2147483647.9), 2147483647);
 }
 
 TEST(Text, StrWritesWholeNumbersWithoutDecimals)

@@ -4,6 +4,7 @@
 #include "MenuBar.h"
 #include "MenuHandlers.h"
 #include "QuitMenuItem.h"
+#include "Screen.h"
 #include "Rectangle.h"
 #include "Services.h"
 #include "SingleWindow.h"
@@ -64,6 +65,7 @@ protected:
     }
 
     void Event_Close() override { events.push_back("Close"); }
+    void Event_Resized() override { events.push_back("Resized " + std::to_string(Width())); }
 };
 
 class Windows : public ::testing::Test {
@@ -231,6 +233,41 @@ TEST_F(Menus, EditItemsWithoutAHandlerWorkOnTheFocusedText)
         item.Trigger();
     }
     EXPECT_EQ(field.Text(), "");
+}
+
+TEST_F(Windows, MaximizeMakesTheFrameCoverTheUsableScreenAreaAroundTheContent)
+{
+    Sample& window = Sample::Instance();
+    window.Show();
+    window.Maximize();
+    const fw::ScreenArea screen = fw::Screen(0);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const fw::Rect frame = window.Bounds();
+            return frame.left == screen.AvailableLeft && frame.top == screen.AvailableTop
+                   && frame.width == screen.AvailableWidth && frame.height == screen.AvailableHeight;
+        },
+        2000));
+    const fw::Rect frame = window.Bounds();
+    EXPECT_GE(window.Left(), frame.left);
+    EXPECT_GT(window.Top(), frame.top);
+    EXPECT_LE(window.Left() + window.Width(), frame.left + frame.width);
+    EXPECT_LE(window.Top() + window.Height(), frame.top + frame.height);
+}
+
+TEST_F(Windows, ResizedIsRaisedWhenTheContentSizeChangesAndNotWhenTheWindowFirstShows)
+{
+    Sample& window = Sample::Instance();
+    window.Show();
+    QCoreApplication::processEvents();
+    window.SetLeft(30);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Resized 300"), 0);
+    window.SetWidth(420);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !events.empty() && events.back() == "Resized 420"; }, 2000));
+    window.SetWidth(420);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Resized 420"), 1);
 }
 
 }  // namespace

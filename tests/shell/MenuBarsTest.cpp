@@ -4,6 +4,7 @@
 #include "MenuBar2.h"
 #include "MenuItemGetters.h"
 #include "Module1.h"
+#include "PrivatePreferences.h"
 #include "QuitMenuItem.h"
 #include "Window1.h"
 #include "WindowTesting.h"
@@ -129,6 +130,7 @@ protected:
         return *window_;
     }
 
+    PrivatePreferences preferences;
     int argc = 1;
     char name[9] = "vornalee";
     char* argv[2] = {name, nullptr};

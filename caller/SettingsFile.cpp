@@ -1,0 +1,46 @@
+#include "SettingsFile.h"
+
+#include "Text.h"
+
+namespace SettingsFile {
+namespace {
+
+enum Line { Sound, Speed, CardNumber, BatchSize, FontColor, FirstLetter };
+
+const std::array<std::string, 5> DefaultLetters = {"B", "I", "N", "G", "O"};
+
+std::string lineAt(const std::vector<std::string>& lines, int index)
+{
+    return index < static_cast<int>(lines.size()) ? lines[index] : std::string();
+}
+
+int numberAt(const std::vector<std::string>& lines, int index) { return fw::Int(fw::Val(lineAt(lines, index))); }
+
+}  // namespace
+
+Settings Defaults() { return Settings{true, 21084, 1, 1, "Blue", DefaultLetters}; }
+
+Settings Read(const std::vector<std::string>& lines)
+{
+    Settings settings;
+    settings.sound = lineAt(lines, Sound) == "True";
+    settings.speed = numberAt(lines, Speed);
+    settings.cardNumber = numberAt(lines, CardNumber);
+    settings.batchSize = numberAt(lines, BatchSize);
+    settings.fontColor = lineAt(lines, FontColor);
+    for (std::size_t i = 0; i < settings.letters.size(); ++i)
+        settings.letters[i] = lineAt(lines, FirstLetter + static_cast<int>(i));
+    return settings;
+}
+
+std::vector<std::string> Lines(const Settings& settings)
+{
+    std::vector<std::string> lines = {settings.sound ? "True" : "False", fw::Str(settings.speed),
+                                      fw::Str(settings.cardNumber), fw::Str(settings.batchSize), settings.fontColor};
+    lines.insert(lines.end(), settings.letters.begin(), settings.letters.end());
+    return lines;
+}
+
+bool AreDefaultLetters(const std::array<std::string, 5>& letters) { return letters == DefaultLetters; }
+
+}  // namespace SettingsFile

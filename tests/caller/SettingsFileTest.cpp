@@ -1,0 +1,85 @@
+#include "SettingsFile.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <ostream>
+
+namespace SettingsFile {
+
+void PrintTo(const Settings& s, std::ostream* out)
+{
+    *out << "{" << s.sound << ", " << s.speed << ", " << s.cardNumber << ", " << s.batchSize << ", \""
+         << s.fontColor << "\"";
+    for (const std::string& letter : s.letters)
+        *out << ", \"" << letter << "\"";
+    *out << "}";
+}
+
+}  // namespace SettingsFile
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using SettingsFile::Settings;
+
+const std::array<std::string, 5> BINGO = {"B", "I", "N", "G", "O"};
+const std::array<std::string, 5> NoLetters = {"", "", "", "", ""};
+
+TEST(SettingsFile, TheDefaultsAreTheTenLinesOfAFirstStart)
+{
+    EXPECT_EQ(SettingsFile::Lines(SettingsFile::Defaults()),
+              (Lines{"True", "21084", "1", "1", "Blue", "B", "I", "N", "G", "O"}));
+    EXPECT_STREQ(SettingsFile::FileName, "vornalee1.txt");
+}
+
+TEST(SettingsFile, WritesEveryValueAsItStandsAndReadsItBack)
+{
+    const Settings settings{false, 16000, -7, 7, "Pink", {"", "XY", "N", "ü", "O"}};
+    const Lines lines = SettingsFile::Lines(settings);
+    EXPECT_EQ(lines, (Lines{"False", "16000", "-7", "7", "Pink", "", "XY", "N", "ü", "O"}));
+    EXPECT_EQ(SettingsFile::Read(lines), settings);
+}
+
+struct ReadCase {
+    const char* name;
+    Lines lines;
+    Settings read;
+};
+
+class ReadingLines : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadingLines, TakesEachLineAsItStandsWithoutChecks)
+{
+    EXPECT_EQ(SettingsFile::Read(GetParam().lines), GetParam().read);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadingLines,
+    ::testing::Values(
+        ReadCase{"SoundFalse", {"False", "1", "2", "3", "Red", "A", "B", "C", "D", "E"},
+                 {false, 1, 2, 3, "Red", {"A", "B", "C", "D", "E"}}},
+        ReadCase{"SoundEmpty", {"", "1", "2", "3", "Red", "A", "B", "C", "D", "E"},
+                 {false, 1, 2, 3, "Red", {"A", "B", "C", "D", "E"}}},
+        ReadCase{"MissingLinesAreEmpty", {"True", "16000", "9"}, {true, 16000, 9, 0, "", NoLetters}},
+        ReadCase{"NoLinesAtAll", {}, {false, 0, 0, 0, "", NoLetters}},
+        ReadCase{"NonNumbersAreZero", {"True", "fast", "next", "many", "Blue", "B", "I", "N", "G", "O"},
+                 {true, 0, 0, 0, "Blue", BINGO}},
+        ReadCase{"FractionsAreTruncated", {"True", "16000.9", "12.7", "-3.5", "Blue", "B", "I", "N", "G", "O"},
+                 {true, 16000, 12, -3, "Blue", BINGO}},
+        ReadCase{"LeadingNumberOfAText", {"True", " 7000 ms", "5x", "20 sheets", "Blue", "B", "I", "N", "G", "O"},
+                 {true, 7000, 5, 20, "Blue", BINGO}},
+        ReadCase{"NumbersBeyondTheIntegerRangeStopAtItsEnds",
+                 {"True", "1e30", "99999999999", "-99999999999", "Blue", "B", "I", "N", "G", "O"},
+                 {true, INT_MAX, INT_MAX, INT_MIN, "Blue", BINGO}}),
+    [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+
+TEST(SettingsFile, TheDefaultLettersAreBINGOExactly)
+{
+    EXPECT_TRUE(SettingsFile::AreDefaultLetters(BINGO));
+    EXPECT_FALSE(SettingsFile::AreDefaultLetters({"A", "B", "C", "D", "E"}));
+    EXPECT_FALSE(SettingsFile::AreDefaultLetters({"B", "I", "N", "G", ""}));
+    EXPECT_FALSE(SettingsFile::AreDefaultLetters({"O", "G", "N", "I", "B"}));
+}
+
+}  // namespace

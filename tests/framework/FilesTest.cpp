@@ -1,0 +1,67 @@
+#include "FolderItem.h"
+#include "PrivatePreferences.h"
+#include "SpecialFolder.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(Files, ThePreferencesFolderIsTheUsersConfigurationFolder)
+{
+    PrivatePreferences preferences;
+    EXPECT_EQ(fw::SpecialFolder::Preferences().Path(), preferences.Folder());
+    qunsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(fw::SpecialFolder::Preferences().Path(), QDir::homePath().toStdString() + "/.config");
+}
+
+TEST(Files, LinesWrittenAreReadBackUpToTheNumberAsked)
+{
+    PrivatePreferences preferences;
+    const fw::FolderItem file = fw::SpecialFolder::Preferences().Child("lines.txt");
+    EXPECT_EQ(file.Path(), preferences.FilePath("lines.txt"));
+    EXPECT_FALSE(file.Exists());
+    const Lines lines = {"True", "", "Grün", "last"};
+    ASSERT_TRUE(file.WriteLines(lines));
+    EXPECT_TRUE(file.Exists());
+    EXPECT_EQ(preferences.Contents("lines.txt"), "True\n\nGrün\nlast\n");
+    EXPECT_EQ(file.ReadLines(10), lines);
+    EXPECT_EQ(file.ReadLines(2), (Lines{"True", ""}));
+}
+
+TEST(Files, ALineEndingOfReturnAndNewlineIsReadAsOne)
+{
+    PrivatePreferences preferences;
+    QFile raw(QString::fromStdString(preferences.FilePath("crlf.txt")));
+    ASSERT_TRUE(raw.open(QIODevice::WriteOnly));
+    raw.write("one\r\ntwo\r\n");
+    raw.close();
+    EXPECT_EQ(fw::FolderItem(preferences.FilePath("crlf.txt")).ReadLines(10), (Lines{"one", "two"}));
+}
+
+TEST(Files, WritingReplacesTheWholeFileAndMakesAMissingFolder)
+{
+    PrivatePreferences preferences;
+    const fw::FolderItem file = fw::FolderItem(preferences.Folder()).Child("a").Child("b").Child("f.txt");
+    ASSERT_TRUE(file.WriteLines({"1", "2", "3"}));
+    ASSERT_TRUE(file.WriteLines({"4"}));
+    EXPECT_EQ(preferences.Contents("a/b/f.txt"), "4\n");
+}
+
+TEST(Files, WhatCannotBeReadOrWrittenSaysSo)
+{
+    PrivatePreferences preferences;
+    const fw::FolderItem folder(preferences.Folder());
+    EXPECT_EQ(folder.Child("missing.txt").ReadLines(10), std::nullopt);
+    EXPECT_EQ(folder.ReadLines(10), std::nullopt) << "a folder is no text file";
+    EXPECT_FALSE(folder.WriteLines({"x"}));
+    preferences.Write("plain.txt", {"x"});
+    EXPECT_FALSE(folder.Child("plain.txt").Child("inside.txt").WriteLines({"y"}));
+    EXPECT_EQ(preferences.Contents("plain.txt"), "x\n");
+}
+
+}  // namespace
