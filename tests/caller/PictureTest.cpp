@@ -1,5 +1,6 @@
 #include "CallerWindowTest.h"
 #include "Label.h"
+#include "Timer.h"
 
 #include <QDir>
 #include <QImage>
@@ -49,6 +50,15 @@ TEST_F(Picture, TheCallerWindowDrawsItsBoardLettersCountAndCall)
     EXPECT_GT(pixelsOf(running, w.Digit(called), blue), 20);
     EXPECT_EQ(pixelsOf(running, w.Digit(called), grey), 0);
     EXPECT_GT(pixelsOf(running, w.NoBalls(), blue), 50);
+
+    // Filling the screen, the board grows with the window.
+    w.BloomTimer_Action(w.BloomTimer());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.Width() > 800; }, 2000));
+    QCoreApplication::processEvents();
+    const QImage enlarged = render(w, "caller-enlarged");
+    EXPECT_GT(w.Digit(74).TextSize(), 30);
+    EXPECT_GT(pixelsOf(enlarged, w.Digit(74), grey), pixelsOf(running, w.Digit(74), grey));
+    EXPECT_GT(pixelsOf(enlarged, w.Digit(called), blue), 20);
 }
 
 }  // namespace
