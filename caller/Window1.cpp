@@ -1,12 +1,12 @@
 #include "Window1.h"
 
+#include "AppleMenuItem.h"
 #include "CallRules.h"
 #include "CallerDesign.h"
 #include "Canvas.h"
 #include "ColourSchemes.h"
 #include "Columns.h"
 #include "ComboBox.h"
-#include "AppleMenuItem.h"
 #include "Label.h"
 #include "MenuBar1.h"
 #include "Module1.h"
