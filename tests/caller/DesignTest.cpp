@@ -3,6 +3,7 @@
 #include "Label.h"
 #include "Module1.h"
 #include "PushButton.h"
+#include "RubberViews.h"
 #include "Rectangle.h"
 #include "Slider.h"
 #include "Timer.h"
@@ -57,7 +58,9 @@ TEST_F(Design, HoldsEveryControlUnderItsNameAndIndex)
     const char* singles[] = {"StartGame", "PauseContinue", "ClearGame", "Timer1", "Slider1", "StaticText8",
                              "StaticText9", "StaticText10", "StaticText11", "ComboBox1", "StaticText12", "Cover",
                              "Speed", "NoBalls", "StaticText13", "ThisCall", "Dummy", "StaticText1",
-                             "StaticText2", "StaticText3", "StaticText4", "StaticText5"};
+                             "StaticText2", "StaticText3", "StaticText4", "StaticText5", "RubberViews1",
+                             "BloomTimer"};
+    EXPECT_EQ(window.Controls().size(), 124u);
     int named = 0;
     for (const fw::Control* control : window.Controls())
         named += std::count_if(std::begin(singles), std::end(singles),
@@ -78,6 +81,8 @@ TEST_F(Design, MakesTheControlsInTheirOrder)
     EXPECT_EQ(all.at(93), &window.Spot(1));
     EXPECT_EQ(all.at(116), &window.Spot(24));
     EXPECT_EQ(all.at(117), &window.StaticText1());
+    EXPECT_EQ(all.at(122), &window.RubberViews1());
+    EXPECT_EQ(all.back(), &window.BloomTimer());
 }
 
 TEST_F(Design, PlacesTheBoardCellsLabelsAndButtons)
