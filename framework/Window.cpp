@@ -132,12 +132,6 @@ std::vector<Window*> Window::OpenWindows() { return openWindows(); }
 
 void Window::Refresh() { widget_->update(); }
 
-void Window::SetFocus()
-{
-    widget_->raise();
-    widget_->activateWindow();
-}
-
 void Window::Maximize() { widget_->showMaximized(); }
 
 void Window::SetMenuBar(fw::MenuBar& bar)
@@ -164,12 +158,6 @@ void Window::AddMenuHandler(const std::string& itemName, std::function<bool()> h
 std::string Window::Title() const { return widget_->windowTitle().toStdString(); }
 
 void Window::SetTitle(const std::string& title) { widget_->setWindowTitle(QString::fromStdString(title)); }
-
-void Window::SetResizeable(bool resizeable)
-{
-    if (!resizeable)
-        widget_->setFixedSize(widget_->size());
-}
 
 void Window::SetMaximizeButton(bool shown) { widget_->setWindowFlag(Qt::WindowMaximizeButtonHint, shown); }
 

@@ -39,7 +39,6 @@ public:
     // single-instance getter makes a fresh one.
     void Close();
     void Refresh();
-    void SetFocus();
     void Maximize();
 
     // The bar the window shows; null for a window without one.
@@ -59,7 +58,6 @@ public:
 
     std::string Title() const;
     void SetTitle(const std::string& title);
-    void SetResizeable(bool resizeable);
     void SetMaximizeButton(bool shown);
     void SetMinimumSize(int width, int height);
 
