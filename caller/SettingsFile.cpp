@@ -7,7 +7,7 @@ namespace {
 
 enum Line { Sound, Speed, CardNumber, BatchSize, FontColor, FirstLetter };
 
-const std::array<std::string, 5> DefaultLetters = {"B", "I", "N", "G", "O"};
+const Module1::LetterSet DefaultLetters = {"B", "I", "N", "G", "O"};
 
 std::string lineAt(const std::vector<std::string>& lines, int index)
 {
@@ -41,6 +41,6 @@ std::vector<std::string> Lines(const Settings& settings)
     return lines;
 }
 
-bool AreDefaultLetters(const std::array<std::string, 5>& letters) { return letters == DefaultLetters; }
+bool AreDefaultLetters(const Module1::LetterSet& letters) { return letters == DefaultLetters; }
 
 }  // namespace SettingsFile

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Module1.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -18,7 +20,7 @@ struct Settings {
     int cardNumber = 0;
     int batchSize = 0;
     std::string fontColor;
-    std::array<std::string, 5> letters;
+    Module1::LetterSet letters;
 
     bool operator==(const Settings&) const = default;
 };
@@ -33,6 +35,6 @@ Settings Read(const std::vector<std::string>& lines);
 std::vector<std::string> Lines(const Settings& settings);
 
 // The letters are B, I, N, G, O.
-bool AreDefaultLetters(const std::array<std::string, 5>& letters);
+bool AreDefaultLetters(const Module1::LetterSet& letters);
 
 }  // namespace SettingsFile

@@ -26,7 +26,6 @@
 #include "Timer.h"
 
 #include <algorithm>
-#include <array>
 #include <iterator>
 #include <string_view>
 
@@ -74,10 +73,6 @@ void checkOnly(const Window1& window, const MarkedItem<Value> (&items)[N], const
         (window.*entry.item)().SetChecked(entry.value == value);
 }
 
-std::array<std::string*, 5> moduleLetters()
-{
-    return {&Module1::Letter1, &Module1::Letter2, &Module1::Letter3, &Module1::Letter4, &Module1::Letter5};
-}
 
 }  // namespace
 
@@ -403,18 +398,14 @@ void Window1::applySettings(const SettingsFile::Settings& settings)
     checkOnly(*this, BatchSizeItems, settings.batchSize);
     Module1::FontColor = settings.fontColor;
     checkOnly(*this, FontColorItems, settings.fontColor);
-    for (std::size_t i = 0; i < settings.letters.size(); ++i)
-        *moduleLetters()[i] = settings.letters[i];
+    Module1::SetLetters(settings.letters);
     Module1::DefaultBingo = SettingsFile::AreDefaultLetters(settings.letters);
 }
 
 SettingsFile::Settings Window1::currentSettings() const
 {
-    SettingsFile::Settings settings{Module1::SoundFlag, Slider1().Value(), Module1::CardNumber, Module1::BatchSize,
-                                    Module1::FontColor, {}};
-    for (std::size_t i = 0; i < settings.letters.size(); ++i)
-        settings.letters[i] = *moduleLetters()[i];
-    return settings;
+    return SettingsFile::Settings{Module1::SoundFlag,  Slider1().Value(), Module1::CardNumber,
+                                  Module1::BatchSize, Module1::FontColor, Module1::Letters()};
 }
 
 // --- The game ---------------------------------------------------------------

@@ -17,7 +17,16 @@ void Create()
     C = fw::RGB(0, 0, 0);
 }
 
-std::vector<std::string> Letters() { return {Letter1, Letter2, Letter3, Letter4, Letter5}; }
+LetterSet Letters() { return {Letter1, Letter2, Letter3, Letter4, Letter5}; }
+
+void SetLetters(const LetterSet& letters)
+{
+    Letter1 = letters[0];
+    Letter2 = letters[1];
+    Letter3 = letters[2];
+    Letter4 = letters[3];
+    Letter5 = letters[4];
+}
 
 void Release()
 {

@@ -2,6 +2,7 @@
 
 #include "Color.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,10 @@ inline fw::Color C = fw::RGB(0, 0, 0);
 // false, empty or black. Runs once at start-up, before the application object.
 void Create();
 
-// The five letters in column order.
-std::vector<std::string> Letters();
+// The five letters in column order, read and written together.
+using LetterSet = std::array<std::string, 5>;
+LetterSet Letters();
+void SetLetters(const LetterSet& letters);
 
 // Releases the array and the texts, in the order the shut-down gives.
 void Release();

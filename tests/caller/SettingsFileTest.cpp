@@ -23,8 +23,8 @@ namespace {
 using Lines = std::vector<std::string>;
 using SettingsFile::Settings;
 
-const std::array<std::string, 5> BINGO = {"B", "I", "N", "G", "O"};
-const std::array<std::string, 5> NoLetters = {"", "", "", "", ""};
+const Module1::LetterSet BINGO = {"B", "I", "N", "G", "O"};
+const Module1::LetterSet NoLetters = {"", "", "", "", ""};
 
 TEST(SettingsFile, TheDefaultsAreTheTenLinesOfAFirstStart)
 {

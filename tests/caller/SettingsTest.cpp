@@ -19,8 +19,8 @@ namespace {
 using Lines = std::vector<std::string>;
 
 const Lines DefaultLines = {"True", "21084", "1", "1", "Blue", "B", "I", "N", "G", "O"};
-const Lines BINGO = {"B", "I", "N", "G", "O"};
-const Lines NoLetters = {"", "", "", "", ""};
+const Module1::LetterSet BINGO = {"B", "I", "N", "G", "O"};
+const Module1::LetterSet NoLetters = {"", "", "", "", ""};
 
 // The items whose check marks the settings and the first reset set.
 const char* const MarkedItems[] = {
@@ -54,7 +54,7 @@ struct Applied {
     int cardNumber;
     int batchSize;
     const char* fontColor;
-    Lines letters;
+    Module1::LetterSet letters;
 };
 
 const Applied DefaultsApplied = {{"SoundOn", "PrintBatchSizeBingoSheets", "FontColorBlue", "SetupUseDefaultLettersBINGO"},
@@ -71,7 +71,7 @@ void expectApplied(const Window1& w, const Applied& applied)
     EXPECT_EQ(Module1::BatchSize, applied.batchSize);
     EXPECT_EQ(Module1::FontColor, applied.fontColor);
     EXPECT_EQ(Module1::Letters(), applied.letters);
-    const Lines labels = {w.StaticText1().Text(), w.StaticText2().Text(), w.StaticText3().Text(),
+    const Module1::LetterSet labels = {w.StaticText1().Text(), w.StaticText2().Text(), w.StaticText3().Text(),
                           w.StaticText4().Text(), w.StaticText5().Text()};
     EXPECT_EQ(labels, applied.letters);
     EXPECT_EQ(Module1::DefaultBingo, applied.letters == BINGO);

@@ -4,7 +4,6 @@
 #include "Module1.h"
 #include "ScriptedPrinter.h"
 #include "Seam.h"
-#include "SetLetters.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -21,7 +20,7 @@ int main(int argc, char** argv)
     ScriptedPrinter printer(ScriptedPrinter::Answer::PdfFile, path.toStdString());
     fw::ScopedSeam<fw::PrinterService> seam(printer);
     Module1::Create();
-    setLetters({"B", "I", "N", "G", "O"});
+    Module1::SetLetters({"B", "I", "N", "G", "O"});
     Module1::BatchSize = 100;
     Module1::CardNumber = 1;
 

@@ -6,7 +6,6 @@
 #include "ScriptedPrinter.h"
 #include "ScriptedShuffle.h"
 #include "Seam.h"
-#include "SetLetters.h"
 
 #include <QTimer>
 
@@ -20,7 +19,7 @@
 
 namespace {
 
-using Letters = std::array<std::string, 5>;
+using Letters = Module1::LetterSet;
 
 // The sheet's layout, in points from the top-left corner of the printable
 // area, y the baseline of a text.
@@ -166,7 +165,7 @@ protected:
     void SetUp() override
     {
         Module1::Create();
-        setLetters({"B", "I", "N", "G", "O"});
+        Module1::SetLetters({"B", "I", "N", "G", "O"});
         Module1::BatchSize = 1;
         Module1::CardNumber = 1;
     }
@@ -263,7 +262,7 @@ TEST_F(Sheets, ColumnLettersStandAboveTheirColumnsAndANarrowIHasItsOwnPlace)
         {{"I", "I", "I", "I", "I"}, {true, true, true, true, true}},
     };
     for (const LetterCase& letterCase : cases) {
-        setLetters(letterCase.letters);
+        Module1::SetLetters(letterCase.letters);
         const std::vector<Text> texts = printOneSheet();
         ASSERT_EQ(texts.size(), static_cast<size_t>(TextsPerSheet));
         std::vector<Text> expected;

@@ -3,7 +3,6 @@
 #include "PdfDocument.h"
 #include "ScriptedPrinter.h"
 #include "Seam.h"
-#include "SetLetters.h"
 
 #include <QTemporaryDir>
 
@@ -47,7 +46,7 @@ TEST(PdfSheets, ABatchOfFivePrintsFivePortraitPagesOfNumberedCards)
     ScriptedPrinter printer(ScriptedPrinter::Answer::PdfFile, path);
     fw::ScopedSeam<fw::PrinterService> seam(printer);
     Module1::Create();
-    setLetters({"B", "I", "N", "G", "O"});
+    Module1::SetLetters({"B", "I", "N", "G", "O"});
     Module1::BatchSize = 5;
     Module1::CardNumber = 101;
 
