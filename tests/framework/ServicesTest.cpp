@@ -83,11 +83,16 @@ TEST(Services, TheSystemVoiceNeverBlocksWhateverTheSpeechSetUp)
     EXPECT_LT(clock.elapsed(), 3000);
 }
 
-TEST(Services, TextsWaitForTheOneBeingSpokenInsteadOfCuttingItOff)
-{
+// A speech queue over an engine that records what it is told.
+class SpeechQueueTest : public ::testing::Test {
+protected:
     std::vector<std::string> said;
     int stops = 0;
-    fw::SpeechQueue queue([&](const std::string& text) { said.push_back(text); }, [&] { ++stops; });
+    fw::SpeechQueue queue{[this](const std::string& text) { said.push_back(text); }, [this] { ++stops; }};
+};
+
+TEST_F(SpeechQueueTest, TextsWaitForTheOneBeingSpokenInsteadOfCuttingItOff)
+{
     queue.Speak("N-42. N4,2", false);
     queue.Speak("B-7. B,7", false);
     queue.Speak("O-75. O7,5", false);
@@ -102,11 +107,8 @@ TEST(Services, TextsWaitForTheOneBeingSpokenInsteadOfCuttingItOff)
     EXPECT_EQ(stops, 0);
 }
 
-TEST(Services, AFailedEngineDropsWhatWaitsAndAnInterruptCutsOff)
+TEST_F(SpeechQueueTest, AFailedEngineDropsWhatWaitsAndAnInterruptCutsOff)
 {
-    std::vector<std::string> said;
-    int stops = 0;
-    fw::SpeechQueue queue([&](const std::string& text) { said.push_back(text); }, [&] { ++stops; });
     queue.Speak("one", false);
     queue.Speak("two", false);
     queue.EngineFailed();
