@@ -103,6 +103,7 @@ TEST_F(Design, PlacesTheBoardCellsLabelsAndButtons)
         {window.ClearGame(), {629, 408, 120, 21}},   {window.Slider1(), {529, 480, 195, 21}},
         {window.ComboBox1(), {44, 448, 199, 20}},    {window.Cover(), {296, 340, 154, 154}},
         {window.Dummy(), {-140, 532, 80, 20}},       {window.StaticText11(), {296, 502, 158, 30}},
+        {window.RubberViews1(), {20, 513, 20, 20}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(placeOf(c.control), c.place) << c.control.Name() << " " << c.control.Index();

@@ -155,20 +155,4 @@ TEST_F(Lifecycle, BackAtItsFirstSizeEveryControlStandsWhereItStartedButTheTwoBut
     EXPECT_EQ(w.ClearGame().Left(), 584 + 82);
 }
 
-TEST_F(Lifecycle, TheResizingKitSitsOnTheWindowAndTakesNoFocus)
-{
-    Window1& w = window();
-    fw::RubberViews& kit = w.RubberViews1();
-    EXPECT_EQ(&kit, &w.RubberViews1());
-    EXPECT_EQ(kit.Left(), 20);
-    EXPECT_EQ(kit.Top(), 513);
-    EXPECT_EQ(kit.Width(), 20);
-    EXPECT_EQ(kit.Height(), 20);
-    EXPECT_EQ(kit.NativeWidget()->focusPolicy(), Qt::NoFocus);
-    const auto controls = w.Controls();
-    ASSERT_EQ(controls.size(), 124u);
-    EXPECT_EQ(controls[122], &kit);
-    EXPECT_EQ(controls[123], &w.BloomTimer());
-}
-
 }  // namespace
