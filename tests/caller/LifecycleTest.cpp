@@ -2,7 +2,6 @@
 #include "CallerWindowTest.h"
 #include "Label.h"
 #include "PushButton.h"
-#include "RubberViews.h"
 #include "Screen.h"
 #include "Timer.h"
 
