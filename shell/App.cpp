@@ -1,5 +1,6 @@
 #include "App.h"
 
+#include "ApplicationAddMenuHandlers.h"
 #include "BingoSheets.h"
 #include "BuildInfo.h"
 #include "MenuBar1.h"
@@ -11,6 +12,7 @@ App::App(int& argc, char** argv) : fw::Application(argc, argv)
 {
     SetVersion(BuildInfo::Name, BuildInfo::MajorVersion, BuildInfo::MinorVersion, BuildInfo::BugVersion);
     SetMenuBar(MenuBar1::Instance());
+    ApplicationAddMenuHandlers();
 }
 
 App::~App()
