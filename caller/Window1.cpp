@@ -4,6 +4,7 @@
 #include "CallRules.h"
 #include "CallerDesign.h"
 #include "Canvas.h"
+#include "CheckGroups.h"
 #include "ColourSchemes.h"
 #include "Columns.h"
 #include "ComboBox.h"
@@ -26,8 +27,6 @@
 #include "Timer.h"
 
 #include <algorithm>
-#include <iterator>
-#include <string_view>
 
 namespace {
 
@@ -39,40 +38,6 @@ constexpr int LastSpot = PatternTable::CellCount - 1;
 constexpr int ConfirmFlags = 305;  // OK and Cancel, caution icon, Cancel the default
 constexpr int AnsweredOk = 1;
 constexpr int ClearGameDrop = 14;  // ClearGame stands this much lower than StartGame after a resize
-
-// Menu items of which the settings file checks at most one, by the value read.
-using ItemAccessor = fw::MenuItem& (Window1::*)() const;
-
-template <class Value>
-struct MarkedItem {
-    Value value;
-    ItemAccessor item;
-};
-
-constexpr MarkedItem<int> BatchSizeItems[] = {
-    {1, &Window1::PrintBatchSizeBingoSheets},    {5, &Window1::PrintBatchSizeBingoSheets1},
-    {10, &Window1::PrintBatchSizeBingoSheets2},  {20, &Window1::PrintBatchSizeBingoSheets3},
-    {50, &Window1::PrintBatchSizeBingoSheets4},  {100, &Window1::PrintBatchSizeBingoSheets5},
-};
-
-constexpr MarkedItem<std::string_view> FontColorItems[] = {
-    {"Blue", &Window1::FontColorBlue},     {"Green", &Window1::FontColorGreen},
-    {"Red", &Window1::FontColorRed},       {"Orange", &Window1::FontColorOrange},
-    {"Purple", &Window1::FontColorPurple}, {"Black", &Window1::FontColorBlack},
-};
-
-// Puts the check mark on the item of the value and takes it off the others;
-// a value without an item touches none.
-template <class Value, std::size_t N, class Key>
-void checkOnly(const Window1& window, const MarkedItem<Value> (&items)[N], const Key& value)
-{
-    const bool known = std::any_of(std::begin(items), std::end(items), [&](const auto& i) { return i.value == value; });
-    if (!known)
-        return;
-    for (const MarkedItem<Value>& entry : items)
-        (window.*entry.item)().SetChecked(entry.value == value);
-}
-
 
 }  // namespace
 
@@ -390,14 +355,13 @@ void Window1::getPlist()
 void Window1::applySettings(const SettingsFile::Settings& settings)
 {
     Module1::SoundFlag = settings.sound;
-    SoundOn().SetChecked(settings.sound);
-    SoundOff().SetChecked(!settings.sound);
+    CheckGroups::CheckOnly(*MenuBar(), CheckGroups::Sound, settings.sound);
     Slider1().SetValue(settings.speed);
     Module1::CardNumber = settings.cardNumber;
     Module1::BatchSize = settings.batchSize;
-    checkOnly(*this, BatchSizeItems, settings.batchSize);
+    CheckGroups::CheckOnly(*MenuBar(), CheckGroups::BatchSizes, settings.batchSize);
     Module1::FontColor = settings.fontColor;
-    checkOnly(*this, FontColorItems, settings.fontColor);
+    CheckGroups::CheckOnly(*MenuBar(), CheckGroups::FontColors, settings.fontColor);
     Module1::SetLetters(settings.letters);
     Module1::DefaultBingo = SettingsFile::AreDefaultLetters(settings.letters);
 }
@@ -428,8 +392,7 @@ void Window1::Initialize()
     PauseContinue().SetCaption("");
     ClearGame().SetVisible(false);
     ThisCall().SetText("Ready");
-    SetupUseDefaultLettersBINGO().SetChecked(Module1::DefaultBingo);
-    SetupChangeLetters().SetChecked(!Module1::DefaultBingo);
+    CheckGroups::CheckOnly(*MenuBar(), CheckGroups::Letters, Module1::DefaultBingo);
     for (int column = 0; column < Columns::Count; ++column)
         letterLabel(column).SetText(Columns::Letter(column));
     clearSpots();

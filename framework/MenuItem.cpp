@@ -15,7 +15,6 @@ namespace fw {
 
 MenuItem::MenuItem() : action_(std::make_unique<QAction>())
 {
-    action_->setCheckable(true);
     // Qt would toggle the mark on every choice; here only the program sets it.
     QObject::connect(action_.get(), &QAction::triggered, action_.get(), [this] {
         action_->setChecked(checked_);
@@ -24,6 +23,12 @@ MenuItem::MenuItem() : action_(std::make_unique<QAction>())
 }
 
 MenuItem::~MenuItem() = default;
+
+void MenuItem::SetName(const std::string& name)
+{
+    name_ = name;
+    action_->setObjectName(QString::fromStdString(name));
+}
 
 std::string MenuItem::Text() const { return action_->text().toStdString(); }
 
@@ -45,6 +50,14 @@ void MenuItem::SetChecked(bool checked)
 {
     checked_ = checked;
     action_->setChecked(checked);
+}
+
+bool MenuItem::Checkable() const { return action_->isCheckable(); }
+
+void MenuItem::SetCheckable(bool checkable)
+{
+    action_->setCheckable(checkable);
+    action_->setChecked(checked_);
 }
 
 void MenuItem::Append(std::unique_ptr<MenuItem> item) { children_.push_back(std::move(item)); }

@@ -19,7 +19,8 @@ public:
     MenuItem& operator=(const MenuItem&) = delete;
 
     const std::string& Name() const { return name_; }
-    void SetName(const std::string& name) { name_ = name; }
+    // Also names the Qt action, so that it can be found as a user finds it.
+    void SetName(const std::string& name);
     bool AutoEnable() const { return autoEnable_; }
     void SetAutoEnable(bool autoEnable) { autoEnable_ = autoEnable; }
     std::string Text() const;
@@ -28,6 +29,9 @@ public:
     void SetKeyboardShortcut(const std::string& shortcut);
     bool Checked() const { return checked_; }
     void SetChecked(bool checked);
+    // Whether the item shows a check box for its mark at all.
+    bool Checkable() const;
+    void SetCheckable(bool checkable);
     bool IsSeparator() const { return Text() == "-"; }
 
     void Append(std::unique_ptr<MenuItem> item);

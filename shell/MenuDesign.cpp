@@ -1,6 +1,7 @@
 #include "MenuDesign.h"
 
 #include "AppleMenuItem.h"
+#include "CheckGroups.h"
 #include "MenuBar.h"
 #include "QuitMenuItem.h"
 
@@ -11,6 +12,15 @@ using K = Kind;
 
 Item plain(const char* name, const char* text, const char* shortcut = "") { return {name, text, shortcut, K::Plain}; }
 Item separator(const char* name) { return {name, "-", nullptr, K::Plain}; }
+
+template <class Group>
+std::vector<Item> checkItems(const Group& group)
+{
+    std::vector<Item> items;
+    for (const auto& choice : group)
+        items.push_back({choice.item, choice.text, "", K::Plain, true});
+    return items;
+}
 
 const Item PrintHelp = plain("FilePrintHelp", "Print Help", "Cmd+P");
 
@@ -29,14 +39,15 @@ std::unique_ptr<fw::MenuItem> make(Kind kind)
     return std::make_unique<fw::MenuItem>();
 }
 
-std::unique_ptr<fw::MenuItem> make(Kind kind, const char* name, const char* text, const char* shortcut)
+std::unique_ptr<fw::MenuItem> make(const Item& design)
 {
-    auto item = make(kind);
-    item->SetName(name);
+    auto item = make(design.kind);
+    item->SetName(design.name);
     item->SetAutoEnable(true);
-    item->SetText(text);
-    if (shortcut)
-        item->SetKeyboardShortcut(shortcut);
+    item->SetText(design.text);
+    if (design.shortcut)
+        item->SetKeyboardShortcut(design.shortcut);
+    item->SetCheckable(design.checkable);
     return item;
 }
 
@@ -48,18 +59,10 @@ const std::vector<Menu>& MainMenus()
         {"FileMenu", "&File", K::Plain,
          {PrintHelp, plain("FilePrint", "Print Vornalee Batch", "Cmd+Shift+P"), {"FileQuit", "Quit", "Cmd+Q", K::Quit}}},
         Edit,
-        {"PrintBatchSizeMenu", "Print Batch Size", K::Plain,
-         {plain("PrintBatchSizeBingoSheets", "1 Bingo Sheet"), plain("PrintBatchSizeBingoSheets1", "5 Bingo Sheets"),
-          plain("PrintBatchSizeBingoSheets2", "10 Bingo Sheets"), plain("PrintBatchSizeBingoSheets3", "20 Bingo Sheets"),
-          plain("PrintBatchSizeBingoSheets4", "50 Bingo Sheets"),
-          plain("PrintBatchSizeBingoSheets5", "100 Bingo Sheets")}},
-        {"FontColorMenu", "Font Color", K::Plain,
-         {plain("FontColorBlue", "Blue"), plain("FontColorGreen", "Green"), plain("FontColorRed", "Red"),
-          plain("FontColorOrange", "Orange"), plain("FontColorPurple", "Purple"), plain("FontColorBlack", "Black")}},
-        {"SoundMenu", "Sound", K::Plain, {plain("SoundOn", "On"), plain("SoundOff", "Off")}},
-        {"Setup", "Setup", K::Plain,
-         {plain("SetupUseDefaultLettersBINGO", "Use Default Letters (BINGO)"),
-          plain("SetupChangeLetters", "Change Letters")}},
+        {"PrintBatchSizeMenu", "Print Batch Size", K::Plain, checkItems(CheckGroups::BatchSizes)},
+        {"FontColorMenu", "Font Color", K::Plain, checkItems(CheckGroups::FontColors)},
+        {"SoundMenu", "Sound", K::Plain, checkItems(CheckGroups::Sound)},
+        {"Setup", "Setup", K::Plain, checkItems(CheckGroups::Letters)},
         {"ReferenceMenu", "References", K::Plain, {plain("ReferenceShow", "Show References")}},
         {"CheckforUpdateMenu", "Check for Update", K::AppleMenu, {plain("CheckforUpdateCheckNow", "Check Now")}},
         {"HelpMenu", "Help ", K::Plain,
@@ -77,9 +80,9 @@ const std::vector<Menu>& HelpMenus()
 void Build(fw::MenuBar& bar, const std::vector<Menu>& menus)
 {
     for (const Menu& menu : menus) {
-        bar.Append(make(menu.kind, menu.name, menu.text, ""));
+        bar.Append(make(Item{menu.name, menu.text, "", menu.kind}));
         for (const Item& item : menu.items)
-            bar.Child(menu.name)->Append(make(item.kind, item.name, item.text, item.shortcut));
+            bar.Child(menu.name)->Append(make(item));
     }
 }
 

@@ -17,6 +17,7 @@ struct Item {
     const char* text;
     const char* shortcut;  // null for a separator, which gets none at all
     Kind kind;
+    bool checkable = false;  // only the items of a check group show a mark
 };
 
 struct Menu {
@@ -32,7 +33,7 @@ const std::vector<Menu>& MainMenus();
 const std::vector<Menu>& HelpMenus();
 
 // Builds the menus into a bar, each item given its name, AutoEnable, text and
-// shortcut in that order.
+// shortcut in that order, and the items of a check group their check box.
 void Build(fw::MenuBar& bar, const std::vector<Menu>& menus);
 
 }  // namespace MenuDesign

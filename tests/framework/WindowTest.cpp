@@ -202,11 +202,23 @@ TEST_F(Menus, TheFrontmostWindowsBindingTakesPrecedenceOverTheApplications)
 TEST_F(Menus, ChoosingAnItemLeavesItsCheckMarkToTheProgram)
 {
     fw::MenuItem& print = *bar.Lookup("FilePrint");
+    print.SetCheckable(true);
     print.NativeAction()->trigger();
     EXPECT_FALSE(print.Checked());
     EXPECT_FALSE(print.NativeAction()->isChecked());
     print.SetChecked(true);
     print.NativeAction()->trigger();
+    EXPECT_TRUE(print.NativeAction()->isChecked());
+}
+
+TEST_F(Menus, OnlyACheckableItemShowsACheckBox)
+{
+    fw::MenuItem& print = *bar.Lookup("FilePrint");
+    EXPECT_FALSE(print.Checkable());
+    print.SetChecked(true);
+    EXPECT_FALSE(print.NativeAction()->isCheckable());
+    EXPECT_FALSE(print.NativeAction()->isChecked());
+    print.SetCheckable(true);
     EXPECT_TRUE(print.NativeAction()->isChecked());
 }
 

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -157,6 +158,21 @@ TEST_F(MenuBars, NoItemIsMarkedBeforeTheCallerWindowOpens)
     int marked = 0;
     forEachItem(MenuBar1::Instance(), [&](const fw::MenuItem& item) { marked += item.Checked(); });
     EXPECT_EQ(marked, 0);
+}
+
+TEST_F(MenuBars, OnlyTheItemsOfTheCheckGroupsShowACheckBox)
+{
+    const std::set<std::string> checkable = {
+        "PrintBatchSizeBingoSheets",  "PrintBatchSizeBingoSheets1", "PrintBatchSizeBingoSheets2",
+        "PrintBatchSizeBingoSheets3", "PrintBatchSizeBingoSheets4", "PrintBatchSizeBingoSheets5",
+        "FontColorBlue",              "FontColorGreen",             "FontColorRed",
+        "FontColorOrange",            "FontColorPurple",            "FontColorBlack",
+        "SoundOn",                    "SoundOff",                   "SetupUseDefaultLettersBINGO",
+        "SetupChangeLetters"};
+    for (const fw::MenuBar* bar : {static_cast<fw::MenuBar*>(&MenuBar1::Instance()), static_cast<fw::MenuBar*>(&MenuBar2::Instance())})
+        forEachItem(*bar, [&](const fw::MenuItem& item) {
+            EXPECT_EQ(item.NativeAction()->isCheckable(), checkable.count(item.Name()) == 1) << item.Name();
+        });
 }
 
 TEST_F(MenuBars, AMarkSetThroughTheCallerWindowShowsThroughTheGlobalGetterAndBack)
