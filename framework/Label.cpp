@@ -10,6 +10,8 @@ Label::Label(Window& owner, const std::string& name, int index)
     : Control(owner, name, index, new QLabel(owner.ContentWidget()))
 {
     label()->setWordWrap(false);
+    // A letter or text that looks like markup shows as typed.
+    label()->setTextFormat(Qt::PlainText);
     SetTextColor(color_);
 }
 

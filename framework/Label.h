@@ -7,7 +7,7 @@ class QLabel;
 
 namespace fw {
 
-// A single-line static text.
+// A single-line static text, shown as plain text whatever it holds.
 class Label final : public Control {
 public:
     Label(Window& owner, const std::string& name, int index);

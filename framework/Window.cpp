@@ -161,6 +161,18 @@ void Window::SetTitle(const std::string& title) { widget_->setWindowTitle(QStrin
 
 void Window::SetMaximizeButton(bool shown) { widget_->setWindowFlag(Qt::WindowMaximizeButtonHint, shown); }
 
+void Window::SetMinimizeButton(bool shown) { widget_->setWindowFlag(Qt::WindowMinimizeButtonHint, shown); }
+
+void Window::SetResizable(bool resizable)
+{
+    if (resizable) {
+        widget_->setMinimumSize(0, 0);
+        widget_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        widget_->setFixedSize(widget_->size());
+    }
+}
+
 void Window::SetMinimumSize(int width, int height) { widget_->content()->setMinimumSize(width, height); }
 
 int Window::Left() const { return widget_->geometry().x() + widget_->contentOffset().x(); }

@@ -59,6 +59,9 @@ public:
     std::string Title() const;
     void SetTitle(const std::string& title);
     void SetMaximizeButton(bool shown);
+    void SetMinimizeButton(bool shown);
+    // A window that is not resizable keeps the size it has when this is set.
+    void SetResizable(bool resizable);
     void SetMinimumSize(int width, int height);
 
     int Left() const;

@@ -1,12 +1,15 @@
 #include "ComboBox.h"
 #include "Label.h"
+#include "PopupMenu.h"
 #include "PushButton.h"
 #include "Slider.h"
 #include "Timer.h"
 #include "Window.h"
 #include "WindowTesting.h"
 
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QTest>
 #include <QWidget>
 
@@ -126,6 +129,35 @@ TEST_F(Controls, LabelsKeepTextColourAndFont)
     EXPECT_EQ(label.NativeWidget()->font().pixelSize(), 60);
     EXPECT_TRUE(label.NativeWidget()->font().bold());
     EXPECT_EQ(label.NativeWidget()->palette().color(QPalette::WindowText), QColor(242, 0, 255));
+}
+
+TEST_F(Controls, APopupMenuTakesAChoiceFromItsListButNoTyping)
+{
+    auto& popup = window->AddControl<fw::PopupMenu>("Letter");
+    for (const char* row : {"A", "B", "C"})
+        popup.AddRow(row);
+    EXPECT_EQ(popup.ListIndex(), 0);
+    EXPECT_EQ(popup.Text(), "A");
+    popup.SetListIndex(2);
+    EXPECT_EQ(popup.Text(), "C");
+    QTest::keyClicks(popup.NativeWidget(), "bx");
+    EXPECT_EQ(popup.Text(), "B");
+    EXPECT_EQ(popup.ListCount(), 3);
+    EXPECT_EQ(popup.List(1), "B");
+    EXPECT_EQ(static_cast<QComboBox*>(popup.NativeWidget())->lineEdit(), nullptr);
+}
+
+// Text that looks like markup shows as typed, at its full width.
+TEST_F(Controls, ALabelShowsMarkupAsPlainText)
+{
+    auto& label = window->AddControl<fw::Label>("Letter");
+    for (const std::string text : {"<u>B</u>", "<b>N</b>", "&amp;", "<img src=x>"}) {
+        label.SetText(text);
+        auto* shown = static_cast<QLabel*>(label.NativeWidget());
+        EXPECT_EQ(label.Text(), text);
+        EXPECT_EQ(shown->textFormat(), Qt::PlainText);
+        EXPECT_GE(shown->sizeHint().width(), shown->fontMetrics().horizontalAdvance(QString::fromStdString(text)));
+    }
 }
 
 }  // namespace

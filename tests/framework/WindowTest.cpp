@@ -142,6 +142,26 @@ TEST_F(Windows, PositionAndSizeAreThoseOfTheContentArea)
     EXPECT_LE(window.Bounds().top, window.Top());
 }
 
+TEST_F(Windows, AWindowThatIsNotResizableKeepsItsSizeAndShowsNoMinimizeOrMaximizeButton)
+{
+    Sample& window = Sample::Instance();
+    window.SetMinimizeButton(false);
+    window.SetMaximizeButton(false);
+    window.SetResizable(false);
+    window.Show();
+    window.SetWidth(420);
+    window.NativeWindow()->resize(500, 400);
+    EXPECT_EQ(window.Width(), 300);
+    EXPECT_EQ(window.Height(), 200);
+    const Qt::WindowFlags flags = window.NativeWindow()->windowFlags();
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    window.SetResizable(true);
+    window.SetWidth(420);
+    EXPECT_EQ(window.Width(), 420);
+}
+
 // A bar with one menu holding a plain item and a quit item.
 class Menus : public Windows {
 protected:
