@@ -1,15 +1,11 @@
 #include "ComboBox.h"
 
-#include "Window.h"
-
 #include <QComboBox>
 
 namespace fw {
 
-ComboBox::ComboBox(Window& owner, const std::string& name, int index)
-    : Control(owner, name, index, new QComboBox(owner.ContentWidget()))
+ComboBox::ComboBox(Window& owner, const std::string& name, int index) : ListControl(owner, name, index, true)
 {
-    combo()->setEditable(true);
     combo()->setInsertPolicy(QComboBox::NoInsert);
     combo()->setCompleter(nullptr);
     QObject::connect(combo(), &QComboBox::editTextChanged, combo(), [this] {
@@ -17,20 +13,6 @@ ComboBox::ComboBox(Window& owner, const std::string& name, int index)
             TextChanged(*this);
     });
 }
-
-QComboBox* ComboBox::combo() const { return static_cast<QComboBox*>(NativeWidget()); }
-
-void ComboBox::AddRow(const std::string& row) { combo()->addItem(QString::fromStdString(row)); }
-
-int ComboBox::ListCount() const { return combo()->count(); }
-
-std::string ComboBox::List(int row) const { return combo()->itemText(row).toStdString(); }
-
-int ComboBox::ListIndex() const { return combo()->currentIndex(); }
-
-void ComboBox::SetListIndex(int row) { combo()->setCurrentIndex(row); }
-
-std::string ComboBox::Text() const { return combo()->currentText().toStdString(); }
 
 void ComboBox::SetText(const std::string& text)
 {
