@@ -1,5 +1,7 @@
 #include "CallerDesign.h"
 
+#include "CallRules.h"
+
 #include <stdexcept>
 
 namespace CallerDesign {
@@ -27,7 +29,7 @@ constexpr LabelSpec Labels[] = {
 
 constexpr ButtonSpec Buttons[] = {
     {"StartGame", 497, 408, 120, 21, "Start Game", true},
-    {"PauseContinue", 584, 445, 82, 21, "Pause", false},
+    {"PauseContinue", 584, 445, 82, 21, CallRules::PauseCaption, false},
     {"ClearGame", 629, 408, 120, 21, "Clear Game", true},
 };
 

@@ -7,8 +7,6 @@ namespace {
 
 enum Line { Sound, Speed, CardNumber, BatchSize, FontColor, FirstLetter };
 
-const Module1::LetterSet DefaultLetters = {"B", "I", "N", "G", "O"};
-
 std::string lineAt(const std::vector<std::string>& lines, int index)
 {
     return index < static_cast<int>(lines.size()) ? lines[index] : std::string();
@@ -18,7 +16,7 @@ int numberAt(const std::vector<std::string>& lines, int index) { return fw::Int(
 
 }  // namespace
 
-Settings Defaults() { return Settings{true, 21084, 1, 1, "Blue", DefaultLetters}; }
+Settings Defaults() { return Settings{true, 21084, 1, 1, "Blue", Module1::DefaultLetters}; }
 
 Settings Read(const std::vector<std::string>& lines)
 {
@@ -41,6 +39,6 @@ std::vector<std::string> Lines(const Settings& settings)
     return lines;
 }
 
-bool AreDefaultLetters(const Module1::LetterSet& letters) { return letters == DefaultLetters; }
+bool AreDefaultLetters(const Module1::LetterSet& letters) { return letters == Module1::DefaultLetters; }
 
 }  // namespace SettingsFile

@@ -391,7 +391,7 @@ void Window1::Initialize()
     StartGame().SetDefault(true);
     PauseContinue().SetCaption("");
     ClearGame().SetVisible(false);
-    ThisCall().SetText("Ready");
+    ThisCall().SetText(CallRules::ReadyText);
     CheckGroups::CheckOnly(*MenuBar(), CheckGroups::Letters, Module1::DefaultBingo);
     for (int column = 0; column < Columns::Count; ++column)
         letterLabel(column).SetText(Columns::Letter(column));
@@ -421,7 +421,7 @@ void Window1::GetNumber()
         fw::Speak(Module1::String1, false);
     Instance().Refresh();
     --Module1::Plays;
-    if (NoBalls().Text() == "75") {
+    if (NoBalls().Text() == fw::Str(Module1::BallCount)) {
         Timer1().SetMode(fw::Timer::Off);
         PauseContinue().SetEnabled(false);
         ClearGame().SetEnabled(true);
@@ -434,7 +434,7 @@ void Window1::StartGame_Action(fw::PushButton&)
     Timer1().SetMode(fw::Timer::Multiple);
     StartGame().SetEnabled(false);
     StartGame().SetDefault(false);
-    PauseContinue().SetCaption("Pause");
+    PauseContinue().SetCaption(CallRules::PauseCaption);
     PauseContinue().SetVisible(true);
     ClearGame().SetDefault(false);
     PauseContinue().SetDefault(true);
@@ -450,14 +450,14 @@ void Window1::StartGame_Action(fw::PushButton&)
 
 void Window1::PauseContinue_Action(fw::PushButton& button)
 {
-    if (button.Caption() == "Pause") {
-        button.SetCaption("Continue");
+    if (button.Caption() == CallRules::PauseCaption) {
+        button.SetCaption(CallRules::ContinueCaption);
         ComboBox1().SetEnabled(true);
         Timer1().SetMode(fw::Timer::Off);
         button.SetDefault(true);
         return;
     }
-    button.SetCaption("Pause");
+    button.SetCaption(CallRules::PauseCaption);
     ComboBox1().SetEnabled(false);
     Timer1().SetMode(fw::Timer::Multiple);
     button.SetDefault(true);

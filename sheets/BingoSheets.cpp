@@ -1,5 +1,6 @@
 #include "BingoSheets.h"
 
+#include "CardNumbers.h"
 #include "Columns.h"
 #include "Graphics.h"
 #include "Maker.h"
@@ -15,7 +16,7 @@ const std::string SheetFont = "Helvetica";
 const std::string FreeSquare = "FREE";
 const std::string NarrowLetter = "I";
 const std::string CardNumberPicture = "########";
-constexpr int CardsPerSheet = static_cast<int>(Cards.size());
+static_assert(Cards.size() == CardNumbers::PerSheet);
 
 const ColumnX& columnX(int column, const CardPlace& card) { return ColumnPlaces[column][card.side]; }
 
@@ -23,18 +24,32 @@ const ColumnX& columnX(int column, const CardPlace& card) { return ColumnPlaces[
 
 void BingoSheets::PrintBatch()
 {
-    const std::unique_ptr<fw::Graphics> page = fw::OpenPrinterDialog();
-    if (!page)
+    // A batch gives the event loop turns, in which the print command can be
+    // chosen again: that starts no second job inside the first.
+    if (printing_)
         return;
+    printing_ = true;
+    struct Done {
+        ~Done() { printing_ = false; }
+    } done;
+    if (const std::unique_ptr<fw::Graphics> page = fw::OpenPrinterDialog())
+        printSheets(*page);
+}
+
+void BingoSheets::printSheets(fw::Graphics& page)
+{
     // The batch is the one chosen when printing began: a size chosen while it
-    // prints is for the next batch.
+    // prints is for the next batch. Its card numbers are all taken before the
+    // event loop's first turn, so settings written meanwhile (the caller
+    // window closing) never offer a number again that this batch prints.
     const int batchSize = Module1::BatchSize;
-    BingoSheets sheets(*page);
+    BingoSheets sheets(page, Module1::CardNumber);
+    Module1::CardNumber = CardNumbers::AfterSheets(Module1::CardNumber, batchSize);
     for (int sheet = 1; sheet <= batchSize; ++sheet) {
         if (sheet > 1)
-            page->NextPage();
+            page.NextPage();
         sheets.drawSheet();
-        fw::DoEvents();
+        sheets.turns_.Offer();
     }
 }
 
@@ -55,9 +70,9 @@ void BingoSheets::drawSquares()
             for (int column = 0; column < Columns::Count; ++column) {
                 page_.DrawRect(card.firstSquare.x + column * SquarePitch, card.firstSquare.y + row * SquarePitch,
                                SquareSize, SquareSize);
-                fw::DoEvents();
+                turns_.Offer();
             }
-            fw::DoEvents();
+            turns_.Offer();
         }
     }
 }
@@ -83,14 +98,13 @@ void BingoSheets::drawMakerLines()
 
 void BingoSheets::drawCardNumbers()
 {
-    // No turn for the event loop between taking the numbers and advancing
-    // the counter: a print started meanwhile must not number cards again.
-    for (int k = 0; k < CardsPerSheet; ++k) {
+    const int first = CardNumbers::FirstOfSheet(nextCard_);
+    for (int k = 0; k < CardNumbers::PerSheet; ++k) {
         const CardPlace& card = Cards[k];
-        write(fw::Format(static_cast<double>(Module1::CardNumber) + k, CardNumberPicture), card.cardNumber.x,
-              card.cardNumber.y, CardNumberText);
+        write(fw::Format(static_cast<double>(first) + k, CardNumberPicture), card.cardNumber.x, card.cardNumber.y,
+              CardNumberText);
     }
-    Module1::CardNumber += CardsPerSheet;
+    nextCard_ = first + CardNumbers::PerSheet;
 }
 
 void BingoSheets::fillColumns()
@@ -105,7 +119,7 @@ void BingoSheets::fillColumn(int column, const CardPlace& card, std::vector<int>
 {
     for (int entry = 0; entry < Columns::NumbersPerColumn; ++entry) {
         values[entry] = Columns::FirstNumber(column) + entry;
-        fw::DoEvents();
+        turns_.Offer();
     }
     fw::Shuffle(values);
     const ColumnX& x = columnX(column, card);

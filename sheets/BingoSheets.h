@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EventTurns.h"
 #include "SheetLayout.h"
 
 #include <string>
@@ -16,10 +17,13 @@ public:
     // Shows the print dialog, then prints Module1.BatchSize sheets, one a
     // page; nothing after a cancel or for a batch below 1. The cards carry
     // the numbers from Module1.CardNumber on, which goes up by 4 a sheet.
+    // Asked while a batch prints, it does nothing.
     static void PrintBatch();
 
 private:
-    explicit BingoSheets(fw::Graphics& page) : page_(page) {}
+    BingoSheets(fw::Graphics& page, int nextCard) : page_(page), nextCard_(nextCard) {}
+
+    static void printSheets(fw::Graphics& page);
 
     void drawSheet();
     void drawSquares();
@@ -31,4 +35,8 @@ private:
     void write(const std::string& text, int x, int y, SheetLayout::TextStyle style);
 
     fw::Graphics& page_;
+    int nextCard_;
+    fw::EventTurns turns_;
+
+    static inline bool printing_ = false;
 };

@@ -3,10 +3,53 @@
 #include "ApplicationAddMenuHandlers.h"
 #include "BingoSheets.h"
 #include "BuildInfo.h"
+#include "CallRules.h"
+#include "CheckGroups.h"
+#include "ColumnLetters.h"
+#include "Label.h"
 #include "MenuBar1.h"
 #include "MenuBar2.h"
 #include "Module1.h"
+#include "Services.h"
 #include "Window1.h"
+#include "Window2.h"
+
+namespace {
+
+constexpr int LettersDialogOffset = 20;
+
+bool chooseSound(const char* item)
+{
+    Module1::SoundFlag = CheckGroups::ByItem(CheckGroups::Sound, item).value;
+    CheckGroups::CheckOnly(MenuBar1::Instance(), CheckGroups::Sound, Module1::SoundFlag);
+    return false;
+}
+
+bool chooseBatchSize(const char* item)
+{
+    Module1::BatchSize = CheckGroups::ByItem(CheckGroups::BatchSizes, item).value;
+    CheckGroups::CheckOnly(MenuBar1::Instance(), CheckGroups::BatchSizes, Module1::BatchSize);
+    return false;
+}
+
+bool chooseColourScheme(const char* item)
+{
+    Module1::FontColor = CheckGroups::ByItem(CheckGroups::FontColors, item).value;
+    CheckGroups::CheckOnly(MenuBar1::Instance(), CheckGroups::FontColors, Module1::FontColor);
+    Window1::Instance().UpdateFont();
+    return true;
+}
+
+// Letters change only between games; otherwise the user is told so.
+bool lettersMayChange()
+{
+    if (Window1::Instance().ThisCall().Text() == CallRules::ReadyText)
+        return true;
+    fw::MsgBox("You can only set Letters between games!");
+    return false;
+}
+
+}  // namespace
 
 App::App(int& argc, char** argv) : fw::Application(argc, argv)
 {
@@ -24,6 +67,59 @@ App::~App()
 }
 
 void App::Event_Open() { Window1::Instance().Show(); }
+
+bool App::SoundOn_Action() { return chooseSound("SoundOn"); }
+
+bool App::SoundOff_Action() { return chooseSound("SoundOff"); }
+
+bool App::FilePrint_Action()
+{
+    BingoPrint();
+    return false;
+}
+
+bool App::PrintBatchSizeBingoSheets1_Action() { return chooseBatchSize("PrintBatchSizeBingoSheets1"); }
+
+bool App::PrintBatchSizeBingoSheets2_Action() { return chooseBatchSize("PrintBatchSizeBingoSheets2"); }
+
+bool App::PrintBatchSizeBingoSheets3_Action() { return chooseBatchSize("PrintBatchSizeBingoSheets3"); }
+
+bool App::PrintBatchSizeBingoSheets_Action() { return chooseBatchSize("PrintBatchSizeBingoSheets"); }
+
+bool App::PrintBatchSizeBingoSheets4_Action() { return chooseBatchSize("PrintBatchSizeBingoSheets4"); }
+
+bool App::PrintBatchSizeBingoSheets5_Action() { return chooseBatchSize("PrintBatchSizeBingoSheets5"); }
+
+bool App::FontColorBlue_Action() { return chooseColourScheme("FontColorBlue"); }
+
+bool App::FontColorGreen_Action() { return chooseColourScheme("FontColorGreen"); }
+
+bool App::FontColorRed_Action() { return chooseColourScheme("FontColorRed"); }
+
+bool App::FontColorOrange_Action() { return chooseColourScheme("FontColorOrange"); }
+
+bool App::FontColorPurple_Action() { return chooseColourScheme("FontColorPurple"); }
+
+bool App::SetupUseDefaultLettersBINGO_Action()
+{
+    if (lettersMayChange())
+        ColumnLetters::Use(Module1::DefaultLetters, true);
+    return true;
+}
+
+bool App::SetupChangeLetters_Action()
+{
+    if (!lettersMayChange())
+        return true;
+    const Window1& caller = Window1::Instance();
+    Window2& dialog = Window2::Instance();
+    dialog.SetTop(caller.Top() + LettersDialogOffset);
+    dialog.SetLeft(caller.Left() + LettersDialogOffset);
+    dialog.Show();
+    return true;
+}
+
+bool App::FontColorBlack_Action() { return chooseColourScheme("FontColorBlack"); }
 
 void App::BingoPrint() { BingoSheets::PrintBatch(); }
 

@@ -10,6 +10,28 @@ public:
 
     void Event_Open() override;
 
+    // Menu commands, bound by item name at start-up. Each returns whether
+    // it handled the command, as the platform's handlers do.
+    bool SoundOn_Action();
+    bool SoundOff_Action();
+    bool FilePrint_Action();
+    bool PrintBatchSizeBingoSheets1_Action();
+    bool PrintBatchSizeBingoSheets2_Action();
+    bool PrintBatchSizeBingoSheets3_Action();
+    bool PrintBatchSizeBingoSheets_Action();
+    bool PrintBatchSizeBingoSheets4_Action();
+    bool PrintBatchSizeBingoSheets5_Action();
+    bool FontColorBlue_Action();
+    bool FontColorGreen_Action();
+    bool FontColorRed_Action();
+    bool FontColorOrange_Action();
+    bool FontColorPurple_Action();
+    // Both letters commands refuse with a message outside the Ready state.
+    bool SetupUseDefaultLettersBINGO_Action();
+    // Shows the letters dialog beside the caller window's top-left corner.
+    bool SetupChangeLetters_Action();
+    bool FontColorBlack_Action();
+
     // Prints a batch of bingo sheets after the print dialog.
     void BingoPrint();
 

@@ -15,6 +15,23 @@ struct Binding {
 const std::vector<Binding>& bindings()
 {
     static const std::vector<Binding> table = {
+        {"SoundOn", &App::SoundOn_Action},
+        {"SoundOff", &App::SoundOff_Action},
+        {"FilePrint", &App::FilePrint_Action},
+        {"PrintBatchSizeBingoSheets1", &App::PrintBatchSizeBingoSheets1_Action},
+        {"PrintBatchSizeBingoSheets2", &App::PrintBatchSizeBingoSheets2_Action},
+        {"PrintBatchSizeBingoSheets3", &App::PrintBatchSizeBingoSheets3_Action},
+        {"PrintBatchSizeBingoSheets", &App::PrintBatchSizeBingoSheets_Action},
+        {"PrintBatchSizeBingoSheets4", &App::PrintBatchSizeBingoSheets4_Action},
+        {"PrintBatchSizeBingoSheets5", &App::PrintBatchSizeBingoSheets5_Action},
+        {"FontColorBlue", &App::FontColorBlue_Action},
+        {"FontColorGreen", &App::FontColorGreen_Action},
+        {"FontColorRed", &App::FontColorRed_Action},
+        {"FontColorOrange", &App::FontColorOrange_Action},
+        {"FontColorPurple", &App::FontColorPurple_Action},
+        {"SetupUseDefaultLettersBINGO", &App::SetupUseDefaultLettersBINGO_Action},
+        {"SetupChangeLetters", &App::SetupChangeLetters_Action},
+        {"FontColorBlack", &App::FontColorBlack_Action},
     };
     return table;
 }

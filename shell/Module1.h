@@ -42,6 +42,7 @@ void Create();
 
 // The five letters in column order, read and written together.
 using LetterSet = std::array<std::string, 5>;
+inline const LetterSet DefaultLetters = {"B", "I", "N", "G", "O"};
 LetterSet Letters();
 void SetLetters(const LetterSet& letters);
 

@@ -1,3 +1,4 @@
+#include "EventTurns.h"
 #include "MessageBoxService.h"
 #include "RecordingMessageBoxes.h"
 #include "RecordingSpeech.h"
@@ -8,6 +9,7 @@
 #include "SpeechService.h"
 
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -28,6 +30,25 @@ TEST(Services, MessageBoxesGoThroughTheInstalledSeam)
     EXPECT_EQ(boxes.shown[0].text, "Sure?");
     EXPECT_EQ(boxes.shown[0].flags, 305);
     EXPECT_EQ(boxes.shown[1].flags, 0);
+}
+
+TEST(Services, ALongPieceOfWorkGivesTheEventLoopItsFirstTurnAtOnceThenOneAnIntervalLater)
+{
+    fw::EventTurns turns;
+    int fired = 0;
+    const auto post = [&] { QTimer::singleShot(0, [&] { ++fired; }); };
+    post();
+    turns.Offer();
+    EXPECT_EQ(fired, 1);
+    post();
+    turns.Offer();
+    EXPECT_EQ(fired, 1);
+    QElapsedTimer clock;
+    clock.start();
+    while (fired == 1 && clock.elapsed() < 10 * fw::EventTurns::Interval.count())
+        turns.Offer();
+    EXPECT_EQ(fired, 2);
+    EXPECT_GE(clock.elapsed(), fw::EventTurns::Interval.count() - 5);
 }
 
 TEST(Services, WithoutASeamTheRealServicesAreUsed)

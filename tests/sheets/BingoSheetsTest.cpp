@@ -1,5 +1,6 @@
 #include "App.h"
 #include "BingoSheets.h"
+#include "CardNumbers.h"
 #include "MessageBoxService.h"
 #include "Module1.h"
 #include "RecordingMessageBoxes.h"
@@ -480,6 +481,65 @@ TEST_F(Sheets, TheApplicationPrintsBingoSheets)
     app.BingoPrint();
     EXPECT_EQ(job().Pages().size(), 2u);
     EXPECT_EQ(Module1::CardNumber, 9);
+}
+
+TEST_F(Sheets, APrintAskedForWhileABatchPrintsStartsNoSecondJob)
+{
+    Module1::BatchSize = 3;
+    QTimer::singleShot(0, [] { BingoSheets::PrintBatch(); });
+    const auto pages = printPages();
+    EXPECT_EQ(printer.dialogs, 1);
+    EXPECT_EQ(printer.jobs.size(), 1u);
+    EXPECT_EQ(pages.size(), 3u);
+    EXPECT_EQ(Module1::CardNumber, 13);
+    BingoSheets::PrintBatch();
+    EXPECT_EQ(printer.dialogs, 2);
+}
+
+TEST_F(Sheets, TheBatchTakesAllItsCardNumbersBeforeTheEventLoopsFirstTurn)
+{
+    Module1::BatchSize = 5;
+    int numberDuringTheBatch = 0;
+    QTimer::singleShot(0, [&] { numberDuringTheBatch = Module1::CardNumber; });
+    printPages();
+    EXPECT_EQ(numberDuringTheBatch, 21);
+    EXPECT_EQ(Module1::CardNumber, 21);
+}
+
+TEST_F(Sheets, NearTheLargestIntegerTheCardNumbersStartAgainAtOne)
+{
+    Module1::CardNumber = CardNumbers::Largest - 5;
+    Module1::BatchSize = 2;
+    const auto pages = printPages();
+    ASSERT_EQ(pages.size(), 2u);
+    std::vector<std::string> printed;
+    for (const auto& page : pages)
+        for (const Text& text : slice(textsOf(page), CardNumberTexts, 4))
+            printed.push_back(text.text);
+    EXPECT_EQ(printed, (std::vector<std::string>{"2147483642", "2147483643", "2147483644", "2147483645", "1", "2",
+                                                 "3", "4"}));
+    EXPECT_EQ(Module1::CardNumber, 5);
+}
+
+struct NumberingCase {
+    int next;
+    int sheets;
+    int firstOfSheet;
+    int after;
+};
+
+TEST(CardNumbering, ASheetWhoseNumbersWouldPassTheLargestIntegerStartsAtOne)
+{
+    constexpr int L = CardNumbers::Largest;
+    const NumberingCase cases[] = {
+        {1, 1, 1, 5},           {41, 5, 41, 61},      {0, 1, 0, 4},         {-7, 2, -7, 1},
+        {L - 8, 2, L - 8, L},   {L - 4, 1, L - 4, L}, {L - 3, 1, 1, 5},     {L, 3, 1, 13},
+        {L - 8, 3, L - 8, 5},   {9, 0, 9, 9},         {9, -3, 9, 9},
+    };
+    for (const NumberingCase& c : cases) {
+        EXPECT_EQ(CardNumbers::FirstOfSheet(c.next), c.firstOfSheet) << c.next;
+        EXPECT_EQ(CardNumbers::AfterSheets(c.next, c.sheets), c.after) << c.next << " after " << c.sheets;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,116 @@
+#include "Window2.h"
+
+#include "ColumnLetters.h"
+#include "Label.h"
+#include "PopupMenu.h"
+#include "PushButton.h"
+#include "SingleWindow.h"
+
+#include <iterator>
+#include <string>
+
+namespace {
+
+constexpr int DesignWidth = 268;
+constexpr int DesignHeight = 137;
+
+// Column c's label and pop-up menu stand 48 points right of column c - 1's.
+struct ColumnDesign {
+    const char* label;
+    const char* heading;
+    const char* popup;
+};
+
+constexpr ColumnDesign Columns[] = {
+    {"Label1", "1st", "PM1"}, {"Label2", "2nd", "PM2"}, {"Label3", "3rd", "PM3"},
+    {"Label4", "4th", "PM4"}, {"Label5", "5th", "PM5"},
+};
+constexpr int ColumnPitch = 48;
+constexpr fw::Rect FirstLabel{25, 14, 27, 20};
+constexpr fw::Rect FirstPopup{20, 39, 36, 20};
+constexpr int ButtonTop = 97;
+constexpr int ButtonWidth = 80;
+constexpr int ButtonHeight = 20;
+constexpr int OkLeft = 20;
+constexpr int CancelLeft = 168;
+
+}  // namespace
+
+Window2& Window2::Instance() { return fw::SingleWindow<Window2>::Instance(); }
+
+void Window2::MyOK_Action(fw::PushButton&)
+{
+    Module1::LetterSet letters;
+    for (std::size_t column = 0; column < letters.size(); ++column)
+        letters[column] = popup(static_cast<int>(column)).Text();
+    ColumnLetters::Use(letters, false);
+    Close();
+}
+
+void Window2::PushButton2_Action(fw::PushButton&) { Close(); }
+
+void Window2::Layout()
+{
+    SetTitle("Setup Letters");
+    SetWidth(DesignWidth);
+    SetHeight(DesignHeight);
+    SetMinimizeButton(false);
+    SetMaximizeButton(false);
+    SetResizable(false);
+}
+
+void Window2::CreateControls()
+{
+    makePopup(0);
+    makeButton("MyOK", OkLeft, "OK").Action = [this](fw::PushButton& b) { MyOK_Action(b); };
+    makeButton("PushButton2", CancelLeft, "Cancel").Action = [this](fw::PushButton& b) { PushButton2_Action(b); };
+    makeLabel(0);
+    for (int column = 1; column < static_cast<int>(std::size(Columns)); ++column) {
+        makePopup(column);
+        makeLabel(column);
+    }
+    MyOK().SetDefault(true);
+    PushButton2().SetCancel(true);
+    SetTabOrder({&PM1(), &MyOK(), &PushButton2(), &PM2(), &PM3(), &PM4(), &PM5()});
+}
+
+void Window2::makePopup(int column)
+{
+    auto& letters = AddControl<fw::PopupMenu>(Columns[column].popup);
+    letters.SetBounds(FirstPopup.left + column * ColumnPitch, FirstPopup.top, FirstPopup.width, FirstPopup.height);
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        letters.AddRow(std::string(1, letter));
+    letters.SetListIndex(0);
+}
+
+void Window2::makeLabel(int column)
+{
+    auto& label = AddControl<fw::Label>(Columns[column].label);
+    label.SetBounds(FirstLabel.left + column * ColumnPitch, FirstLabel.top, FirstLabel.width, FirstLabel.height);
+    label.SetBold(true);
+    label.SetTextAlign(1);
+    label.SetText(Columns[column].heading);
+}
+
+fw::PushButton& Window2::makeButton(const char* name, int left, const char* caption)
+{
+    auto& button = AddControl<fw::PushButton>(name);
+    button.SetBounds(left, ButtonTop, ButtonWidth, ButtonHeight);
+    button.SetCaption(caption);
+    return button;
+}
+
+fw::PopupMenu& Window2::popup(int column) const { return ControlByName<fw::PopupMenu>(Columns[column].popup); }
+
+fw::PopupMenu& Window2::PM1() const { return ControlByName<fw::PopupMenu>("PM1"); }
+fw::PushButton& Window2::MyOK() const { return ControlByName<fw::PushButton>("MyOK"); }
+fw::PushButton& Window2::PushButton2() const { return ControlByName<fw::PushButton>("PushButton2"); }
+fw::Label& Window2::Label1() const { return ControlByName<fw::Label>("Label1"); }
+fw::PopupMenu& Window2::PM2() const { return ControlByName<fw::PopupMenu>("PM2"); }
+fw::Label& Window2::Label2() const { return ControlByName<fw::Label>("Label2"); }
+fw::PopupMenu& Window2::PM3() const { return ControlByName<fw::PopupMenu>("PM3"); }
+fw::Label& Window2::Label3() const { return ControlByName<fw::Label>("Label3"); }
+fw::PopupMenu& Window2::PM4() const { return ControlByName<fw::PopupMenu>("PM4"); }
+fw::Label& Window2::Label4() const { return ControlByName<fw::Label>("Label4"); }
+fw::PopupMenu& Window2::PM5() const { return ControlByName<fw::PopupMenu>("PM5"); }
+fw::Label& Window2::Label5() const { return ControlByName<fw::Label>("Label5"); }
