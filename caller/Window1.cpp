@@ -39,6 +39,11 @@ constexpr int ConfirmFlags = 305;  // OK and Cancel, caution icon, Cancel the de
 constexpr int AnsweredOk = 1;
 constexpr int ClearGameDrop = 14;  // ClearGame stands this much lower than StartGame after a resize
 
+void setBounds(fw::Control& control, const CallerDesign::Bounds& bounds)
+{
+    control.SetBounds(bounds.left, bounds.top, bounds.width, bounds.height);
+}
+
 }  // namespace
 
 Window1& Window1::Instance() { return fw::SingleWindow<Window1>::Instance(); }
@@ -161,7 +166,7 @@ fw::PushButton& Window1::makeButton(const std::string& name)
 void Window1::makeTimer1()
 {
     auto& timer = AddControl<fw::Timer>("Timer1");
-    timer.SetPeriod(5000);
+    timer.SetPeriod(CallerDesign::CallPeriod);
     timer.SetMode(fw::Timer::Off);
     timer.Action = [this](fw::Timer& t) { Timer1_Action(t); };
 }
@@ -169,11 +174,12 @@ void Window1::makeTimer1()
 void Window1::makeSlider1()
 {
     auto& slider = AddControl<fw::Slider>("Slider1");
-    slider.SetBounds(529, 480, 195, 21);
-    slider.SetRange(1000, 26000);
-    slider.SetValue(7000);
-    slider.SetLineStep(1);
-    slider.SetPageStep(20);
+    const CallerDesign::SliderSpec& spec = CallerDesign::SpeedSlider;
+    setBounds(slider, spec.bounds);
+    slider.SetRange(spec.minimum, spec.maximum);
+    slider.SetValue(spec.value);
+    slider.SetLineStep(spec.lineStep);
+    slider.SetPageStep(spec.pageStep);
     slider.SetLiveScroll(true);
     slider.ValueChanged = [this](fw::Slider& s) { Slider1_ValueChanged(s); };
 }
@@ -181,7 +187,7 @@ void Window1::makeSlider1()
 void Window1::makeComboBox1()
 {
     auto& list = AddControl<fw::ComboBox>("ComboBox1");
-    list.SetBounds(44, 448, 199, 20);
+    setBounds(list, CallerDesign::PatternList);
     for (const std::string& name : PatternTable::Names())
         list.AddRow(name);
     list.SetListIndex(0);
@@ -191,23 +197,23 @@ void Window1::makeComboBox1()
 void Window1::makeCover()
 {
     auto& cover = AddControl<fw::Canvas>("Cover");
-    cover.SetBounds(296, 340, 154, 154);
+    setBounds(cover, CallerDesign::PatternCover);
     cover.MouseDown = [this](fw::Canvas& c, int x, int y) { return Cover_MouseDown(c, x, y); };
 }
 
 void Window1::makeDummy()
 {
     auto& dummy = AddControl<fw::ComboBox>("Dummy");
-    dummy.SetBounds(-140, 532, 80, 20);
+    setBounds(dummy, CallerDesign::FocusHolder);
     dummy.SetListIndex(0);
 }
 
-void Window1::makeRubberViews1() { AddControl<fw::RubberViews>("RubberViews1").SetBounds(20, 513, 20, 20); }
+void Window1::makeRubberViews1() { setBounds(AddControl<fw::RubberViews>("RubberViews1"), CallerDesign::ResizingKit); }
 
 void Window1::makeBloomTimer()
 {
     auto& timer = AddControl<fw::Timer>("BloomTimer");
-    timer.SetPeriod(1000);
+    timer.SetPeriod(CallerDesign::BloomDelay);
     timer.SetMode(fw::Timer::Single);
     timer.Action = [this](fw::Timer& t) { BloomTimer_Action(t); };
 }
