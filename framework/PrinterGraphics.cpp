@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QPrinter>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 namespace fw {
@@ -31,6 +32,20 @@ void layOut(QTextLayout& layout, double width)
     layout.endLayout();
 }
 
+// A text without a place to break it, or narrow enough, makes one line.
+bool staysOnOneLine(const QString& text, const QFontMetricsF& metrics, double wrapWidth)
+{
+    if (text.contains(QLatin1Char('\n')))
+        return false;
+    if (wrapWidth <= 0 || metrics.horizontalAdvance(text) <= wrapWidth)
+        return true;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    for (qsizetype at = breaks.toNextBoundary(); at > 0; at = breaks.toNextBoundary())
+        if (at < text.size())
+            return false;
+    return true;
+}
+
 }  // namespace
 
 PrinterGraphics::PrinterGraphics() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
@@ -41,8 +56,10 @@ PrinterGraphics::PrinterGraphics() : printer_(std::make_unique<QPrinter>(QPrinte
 
 PrinterGraphics::~PrinterGraphics()
 {
-    if (painter_.isActive())
-        painter_.end();
+    if (!painter_.isActive())
+        return;
+    drawOutlines();
+    painter_.end();
 }
 
 QPainter& PrinterGraphics::page()
@@ -58,28 +75,34 @@ QPainter& PrinterGraphics::page()
 
 void PrinterGraphics::DrawRect(double x, double y, double width, double height)
 {
-    QPainter& painter = page();
-    QPen pen(qColor(ForeColor()), OutlineWidth);
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    // The pen strokes centred on the path: inset by half its width, so the
-    // outline stays within the bounds.
-    const double inset = OutlineWidth / 2;
-    painter.drawRect(QRectF(x + inset, y + inset, width - OutlineWidth, height - OutlineWidth));
+    usePen(page());
+    outlines_.emplace_back(x, y, width - OutlineWidth, height - OutlineWidth);
 }
 
 void PrinterGraphics::DrawString(const std::string& text, double x, double y, double wrapWidth, bool condense)
 {
     QPainter& painter = page();
-    QTextLayout layout(QString::fromStdString(text),
-                       FontMap::PrinterFont(TextFont(), TextSize(), Bold(), printer_->resolution()), printer_.get());
+    drawOutlines();
+    useFont(painter);
+    usePen(painter);
+    const QString shown = QString::fromStdString(text);
+    // Most texts make one line that needs no squeezing: drawn straight on
+    // their baseline, without a layout of their own.
+    if (!condense && staysOnOneLine(shown, *metrics_, wrapWidth)) {
+        painter.drawText(QPointF(x, y), shown);
+        return;
+    }
+    drawLaidOut(painter, shown, x, y, wrapWidth, condense);
+}
+
+void PrinterGraphics::drawLaidOut(QPainter& painter, const QString& text, double x, double y, double wrapWidth,
+                                  bool condense)
+{
+    QTextLayout layout(text, font_, printer_.get());
     layOut(layout, condense ? 0 : wrapWidth);
     if (layout.lineCount() == 0)
         return;
-
     painter.save();
-    painter.setPen(qColor(ForeColor()));
     painter.translate(x, y - layout.lineAt(0).ascent());
     const double width = layout.lineAt(0).naturalTextWidth();
     if (condense && wrapWidth > 0 && width > wrapWidth)
@@ -88,9 +111,46 @@ void PrinterGraphics::DrawString(const std::string& text, double x, double y, do
     painter.restore();
 }
 
+void PrinterGraphics::usePen(QPainter& painter)
+{
+    QPen pen(qColor(ForeColor()), OutlineWidth);
+    pen.setJoinStyle(Qt::MiterJoin);
+    if (painter.pen() == pen)
+        return;
+    drawOutlines();
+    painter.setPen(pen);
+}
+
+void PrinterGraphics::drawOutlines()
+{
+    if (outlines_.empty())
+        return;
+    // The pen strokes centred on the path: the paths are moved in by half its
+    // width, so the outlines stay within their bounds.
+    const double inset = OutlineWidth / 2;
+    painter_.save();
+    painter_.translate(inset, inset);
+    painter_.drawRects(outlines_.data(), static_cast<int>(outlines_.size()));
+    painter_.restore();
+    outlines_.clear();
+}
+
+void PrinterGraphics::useFont(QPainter& painter)
+{
+    if (fontSize_ == TextSize() && fontName_ == TextFont() && fontBold_ == Bold())
+        return;
+    fontName_ = TextFont();
+    fontSize_ = TextSize();
+    fontBold_ = Bold();
+    font_ = FontMap::PrinterFont(fontName_, fontSize_, fontBold_, printer_->resolution());
+    metrics_.emplace(font_, printer_.get());
+    painter.setFont(font_);
+}
+
 void PrinterGraphics::NextPage()
 {
     page();
+    drawOutlines();
     printer_->newPage();
 }
 

@@ -2,9 +2,12 @@
 
 #include "Graphics.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QPrinter;
 
@@ -29,10 +32,24 @@ public:
 private:
     // The painter of the current page, starting the job on first use.
     QPainter& page();
+    // Sets the surface's colour on the painter's pen, when it has changed.
+    void usePen(QPainter& painter);
+    // Outlines wait to be drawn together, in one path: smaller and faster to
+    // print than one path each.
+    void drawOutlines();
+    // Sets the surface's text style on the painter, when it has changed.
+    void useFont(QPainter& painter);
+    void drawLaidOut(QPainter& painter, const QString& text, double x, double y, double wrapWidth, bool condense);
 
     std::unique_ptr<QPrinter> printer_;
     QPainter painter_;
     bool started_ = false;
+    QFont font_;
+    std::optional<QFontMetricsF> metrics_;
+    std::vector<QRectF> outlines_;
+    std::string fontName_;
+    double fontSize_ = -1;
+    bool fontBold_ = false;
 };
 
 }  // namespace fw

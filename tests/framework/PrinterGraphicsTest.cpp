@@ -141,6 +141,28 @@ TEST_F(PdfPrinting, RectanglesAreOutlinedWithinTheirBoundsInTheForeColor)
     EXPECT_LT(red.blue(), 60);
 }
 
+TEST_F(PdfPrinting, OutlinesLandOnThePageTheyWereDrawnOnWhateverFollowsThem)
+{
+    {
+        auto page = openPage();
+        page->DrawRect(10, 100, 50, 50);
+        page->NextPage();
+        page->DrawRect(200, 100, 50, 50);
+        page->DrawString("x", 300, 300);
+        page->DrawRect(10, 300, 50, 50);
+    }
+    const auto darkAt = [](const QImage& image, double x, double y) {
+        return isDark(image.pixel(static_cast<int>((Left + x) * 2), static_cast<int>((Top + y) * 2)));
+    };
+    const QImage first = pdf().Render(1, 144);
+    const QImage second = pdf().Render(2, 144);
+    EXPECT_TRUE(darkAt(first, 10.25, 125));
+    EXPECT_FALSE(darkAt(first, 200.25, 125));
+    EXPECT_FALSE(darkAt(second, 10.25, 125));
+    EXPECT_TRUE(darkAt(second, 200.25, 125));
+    EXPECT_TRUE(darkAt(second, 10.25, 325));
+}
+
 TEST_F(PdfPrinting, NextPageStartsAPageAndReleasingTheSurfaceEndsTheJob)
 {
     {

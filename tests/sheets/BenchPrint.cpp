@@ -1,5 +1,6 @@
 // Prints a batch of 100 bingo sheets to a PDF file through the real printer
-// path and reports how long it took and how large the file is.
+// path and reports how long it took, how large the file is and the longest
+// time the event loop waited for a turn meanwhile.
 #include "BingoSheets.h"
 #include "Module1.h"
 #include "ScriptedPrinter.h"
@@ -9,6 +10,9 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
 
 #include <cstdio>
 
@@ -16,7 +20,8 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QTemporaryDir folder;
-    const QString path = folder.filePath("bench.pdf");
+    // The file is kept where the first argument says, for a look inside.
+    const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : folder.filePath("bench.pdf");
     ScriptedPrinter printer(ScriptedPrinter::Answer::PdfFile, path.toStdString());
     fw::ScopedSeam<fw::PrinterService> seam(printer);
     Module1::Create();
@@ -24,13 +29,25 @@ int main(int argc, char** argv)
     Module1::BatchSize = 100;
     Module1::CardNumber = 1;
 
+    // A timer due at every turn of the event loop notes the longest wait.
     QElapsedTimer clock;
+    qint64 lastTurn = 0;
+    qint64 longestWait = 0;
+    QTimer turns;
+    QObject::connect(&turns, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longestWait = std::max(longestWait, now - lastTurn);
+        lastTurn = now;
+    });
+    turns.start(0);
     clock.start();
     BingoSheets::PrintBatch();
-    const qint64 elapsed = clock.elapsed();
+    const qint64 elapsed = clock.nsecsElapsed();
+    longestWait = std::max(longestWait, elapsed - lastTurn);
 
-    std::printf("sheets: %d\ncards: %d\ntime: %.3f s\nfile size: %lld bytes (%.0f KB)\n", Module1::BatchSize,
-                Module1::CardNumber - 1, elapsed / 1000.0, static_cast<long long>(QFileInfo(path).size()),
-                QFileInfo(path).size() / 1024.0);
+    std::printf("sheets: %d\ncards: %d\ntime: %.3f s\nfile size: %lld bytes (%.0f KB)\n"
+                "longest wait for an event-loop turn: %.1f ms\n",
+                Module1::BatchSize, Module1::CardNumber - 1, elapsed / 1e9,
+                static_cast<long long>(QFileInfo(path).size()), QFileInfo(path).size() / 1024.0, longestWait / 1e6);
     return 0;
 }
