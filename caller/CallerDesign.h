@@ -40,19 +40,19 @@ struct SliderSpec {
     Bounds bounds;
     int minimum, maximum, value, lineStep, pageStep;
 };
-inline constexpr SliderSpec SpeedSlider{{529, 480, 195, 21}, 1000, 26000, 7000, 1, 20};
+extern const SliderSpec SpeedSlider;
 
-inline constexpr Bounds PatternList{44, 448, 199, 20};
+extern const Bounds PatternList;
 // Over the pattern cells, taking the presses on them.
-inline constexpr Bounds PatternCover{296, 340, 154, 154};
+extern const Bounds PatternCover;
 // Outside the content area: holds the focus so that no visible control shows it.
-inline constexpr Bounds FocusHolder{-140, 532, 80, 20};
-inline constexpr Bounds ResizingKit{20, 513, 20, 20};
+extern const Bounds FocusHolder;
+extern const Bounds ResizingKit;
 
 // Milliseconds: the calling timer's period until the slider sets it, and the
 // wait before the window fills the screen.
-inline constexpr int CallPeriod = 5000;
-inline constexpr int BloomDelay = 1000;
+extern const int CallPeriod;
+extern const int BloomDelay;
 
 // Board label i shows number i + 1: fifteen to a row, rows of uneven pitch.
 int DigitLeft(int index);
