@@ -88,6 +88,15 @@ void PrinterGraphics::DrawString(const std::string& text, double x, double y, do
     painter.restore();
 }
 
+void PrinterGraphics::DrawBlock(const TextBlock& block, double x, double y)
+{
+    QPainter& painter = page();
+    painter.save();
+    painter.translate(x, y);
+    block.paint(painter);
+    painter.restore();
+}
+
 void PrinterGraphics::NextPage()
 {
     page();

@@ -78,7 +78,10 @@ void Window::ApplyDesign()
 void Window::Make()
 {
     ApplyDesign();
+    for (Control* control : Controls())
+        control->RaiseOpen();
     Event_Open();
+    AddMenuHandlers();
 }
 
 void Window::Show()
@@ -160,6 +163,18 @@ std::string Window::Title() const { return widget_->windowTitle().toStdString();
 void Window::SetTitle(const std::string& title) { widget_->setWindowTitle(QString::fromStdString(title)); }
 
 void Window::SetMaximizeButton(bool shown) { widget_->setWindowFlag(Qt::WindowMaximizeButtonHint, shown); }
+
+void Window::SetMinimizeButton(bool shown) { widget_->setWindowFlag(Qt::WindowMinimizeButtonHint, shown); }
+
+void Window::SetResizable(bool resizable)
+{
+    if (resizable) {
+        widget_->setMinimumSize(0, 0);
+        widget_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        widget_->setFixedSize(widget_->size());
+    }
+}
 
 void Window::SetMinimumSize(int width, int height) { widget_->content()->setMinimumSize(width, height); }
 

@@ -3,6 +3,8 @@
 #include "ApplicationAddMenuHandlers.h"
 #include "BingoSheets.h"
 #include "BuildInfo.h"
+#include "Help.h"
+#include "HelpPrinting.h"
 #include "MenuBar1.h"
 #include "MenuBar2.h"
 #include "Module1.h"
@@ -11,6 +13,7 @@
 App::App(int& argc, char** argv) : fw::Application(argc, argv)
 {
     SetVersion(BuildInfo::Name, BuildInfo::MajorVersion, BuildInfo::MinorVersion, BuildInfo::BugVersion);
+    SetIcon(BuildInfo::Icon);
     SetMenuBar(MenuBar1::Instance());
     ApplicationAddMenuHandlers();
 }
@@ -24,6 +27,14 @@ App::~App()
 }
 
 void App::Event_Open() { Window1::Instance().Show(); }
+
+bool App::Helpshow_Action()
+{
+    Help::Instance().Show();
+    return false;
+}
+
+bool App::FilePrintHelp_Action() { return HelpPrinting::Print(); }
 
 void App::BingoPrint() { BingoSheets::PrintBatch(); }
 

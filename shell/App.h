@@ -10,6 +10,11 @@ public:
 
     void Event_Open() override;
 
+    // Shows the help window, the open one when there is one.
+    bool Helpshow_Action();
+    // Prints the help window's text, then closes the window.
+    bool FilePrintHelp_Action();
+
     // Prints a batch of bingo sheets after the print dialog.
     void BingoPrint();
 

@@ -15,6 +15,8 @@ struct Binding {
 const std::vector<Binding>& bindings()
 {
     static const std::vector<Binding> table = {
+        {"Helpshow", &App::Helpshow_Action},
+        {"FilePrintHelp", &App::FilePrintHelp_Action},
     };
     return table;
 }
