@@ -5,29 +5,34 @@
 #include "Window.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTextBlock>
 #include <QTextEdit>
+
+#include <algorithm>
 
 namespace fw {
 namespace {
 
 constexpr QPalette::ColorRole SelectionRoles[] = {QPalette::Highlight, QPalette::HighlightedText};
 
-// Characters count whole code points; the document counts UTF-16 units.
-int toPosition(const QString& text, int characters)
-{
-    int position = 0;
-    for (int c = 0; c < characters && position < text.size(); ++c)
-        position += text.at(position).isHighSurrogate() && position + 1 < text.size() ? 2 : 1;
-    return position;
-}
-
-int toCharacters(const QString& text, int position)
-{
-    return static_cast<int>(QStringView(text).left(position).toUcs4().size());
-}
-
 QColor qColor(Color color) { return QColor(color.red, color.green, color.blue); }
+
+// A text edit that never types a Tab it was told not to take, also when
+// there is no other control for the focus to move to.
+class TextEdit final : public QTextEdit {
+public:
+    using QTextEdit::QTextEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (tabChangesFocus() && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab))
+            event->ignore();
+        else
+            QTextEdit::keyPressEvent(event);
+    }
+};
 
 // The format of the character at a position, line breaks included: a
 // line break's format is kept as the format of the paragraph after it.
@@ -45,7 +50,7 @@ QTextCharFormat formatAt(const QTextDocument& document, int position)
 }  // namespace
 
 TextArea::TextArea(Window& owner, const std::string& name, int index)
-    : Control(owner, name, index, new QTextEdit(owner.ContentWidget()))
+    : Control(owner, name, index, new TextEdit(owner.ContentWidget()))
 {
     edit()->setLineWrapMode(QTextEdit::WidgetWidth);
     // Pasted text takes the style where it lands: only the program styles.
@@ -109,30 +114,29 @@ void TextArea::SetAutomaticallyCheckSpelling(bool check)
         new SpellingHighlighter(*document, SpellChecker::ForUser());
 }
 
-int TextArea::SelStart() const { return toCharacters(edit()->toPlainText(), edit()->textCursor().selectionStart()); }
+int TextArea::SelStart() const { return edit()->textCursor().selectionStart(); }
+
+int TextArea::endPosition() const { return edit()->document()->characterCount() - 1; }
 
 void TextArea::SetSelStart(int start)
 {
     QTextCursor cursor = edit()->textCursor();
-    cursor.setPosition(std::min(toPosition(edit()->toPlainText(), start), edit()->document()->characterCount() - 1));
+    cursor.setPosition(std::clamp(start, 0, endPosition()));
     edit()->setTextCursor(cursor);
 }
 
 int TextArea::SelLength() const
 {
-    const QString text = edit()->toPlainText();
     const QTextCursor cursor = edit()->textCursor();
-    return toCharacters(text, cursor.selectionEnd()) - toCharacters(text, cursor.selectionStart());
+    return cursor.selectionEnd() - cursor.selectionStart();
 }
 
 void TextArea::SetSelLength(int length)
 {
     QTextCursor cursor = edit()->textCursor();
     const int start = cursor.selectionStart();
-    const QString text = edit()->toPlainText();
-    const int end = toPosition(text, toCharacters(text, start) + std::max(0, length));
     cursor.setPosition(start);
-    cursor.setPosition(std::min(end, edit()->document()->characterCount() - 1), QTextCursor::KeepAnchor);
+    cursor.setPosition(std::clamp(start + length, start, endPosition()), QTextCursor::KeepAnchor);
     edit()->setTextCursor(cursor);
 }
 

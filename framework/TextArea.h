@@ -13,7 +13,8 @@ namespace fw {
 class Graphics;
 
 // An editable, styled, multi-line text that wraps at its width. Positions
-// and lengths count characters from 0, a line break counting as one.
+// and lengths count characters as Len does, from 0, a line break counting
+// as one.
 // Texts given to it may separate lines with carriage returns or line
 // feeds; the text it gives back separates them with carriage returns.
 class TextArea final : public Control {
@@ -61,6 +62,8 @@ public:
 
 private:
     QTextEdit* edit() const;
+    // The position after the last character.
+    int endPosition() const;
     void setPaletteColor(int role, Color color);
 };
 
