@@ -85,6 +85,12 @@ bool SpellChecker::IsMisspelt(const std::string& word) const
     return !hunspell_->spell(encoded.toStdString());
 }
 
+void SpellChecker::Accept(const std::string& word)
+{
+    if (hunspell_)
+        hunspell_->add(word);
+}
+
 SpellChecker& SpellChecker::ForUser()
 {
     static SpellChecker checker(SystemFolders, QLocale::system().name().toStdString());

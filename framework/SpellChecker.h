@@ -24,6 +24,8 @@ public:
     const std::string& Dictionary() const { return dictionary_; }
     // A word (UTF-8) that the dictionary does not know.
     bool IsMisspelt(const std::string& word) const;
+    // Takes a word as known from now on, as a user's own dictionary does.
+    void Accept(const std::string& word);
 
     // The checker of the user's language from the system's dictionary
     // folders, loaded on first use.

@@ -68,6 +68,8 @@ void TextArea::SetText(const std::string& text)
 {
     QString lines = QString::fromStdString(text);
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // The new text would otherwise take the style at the insertion point.
+    edit()->setCurrentCharFormat(QTextCharFormat());
     edit()->setPlainText(lines);
 }
 
@@ -112,6 +114,14 @@ void TextArea::SetAutomaticallyCheckSpelling(bool check)
     delete document->findChild<SpellingHighlighter*>();
     if (check)
         new SpellingHighlighter(*document, SpellChecker::ForUser());
+}
+
+void TextArea::AcceptSpellings(const std::vector<std::string>& words)
+{
+    for (const std::string& word : words)
+        SpellChecker::ForUser().Accept(word);
+    if (auto* highlighter = edit()->document()->findChild<SpellingHighlighter*>())
+        highlighter->rehighlight();
 }
 
 int TextArea::SelStart() const { return edit()->textCursor().selectionStart(); }

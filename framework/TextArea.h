@@ -5,6 +5,7 @@
 #include "StyledTextPrinter.h"
 
 #include <functional>
+#include <vector>
 
 class QTextEdit;
 
@@ -36,6 +37,9 @@ public:
     void SetHideSelection(bool hide);
     // Underlines words unknown to the user's dictionary while they are typed.
     void SetAutomaticallyCheckSpelling(bool check);
+    // Words the spell checking takes as known from now on, in every text
+    // area: names of the program's own that no dictionary holds.
+    void AcceptSpellings(const std::vector<std::string>& words);
 
     // The selection: setting its start puts the insertion point there with
     // nothing selected; its length then reaches from the start.

@@ -60,6 +60,7 @@ void Help::CreateControls()
     area.SetAcceptTabs(false);
     area.SetHideSelection(true);
     area.SetAutomaticallyCheckSpelling(true);
+    area.AcceptSpellings(HelpText::OwnWords());
     area.SetTextColor(TextColor);
     area.SetBackColor(BackColor);
     area.SetText(HelpText::Text());

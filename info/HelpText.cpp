@@ -1,5 +1,6 @@
 #include "HelpText.h"
 
+#include "Maker.h"
 #include "Text.h"
 
 #include <iterator>
@@ -66,6 +67,12 @@ std::string joined()
 }
 
 }  // namespace
+
+const std::vector<std::string>& OwnWords()
+{
+    static const std::vector<std::string> words = {"Vornalee", Maker::ShortName};
+    return words;
+}
 
 const std::string& Text()
 {

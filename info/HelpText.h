@@ -11,6 +11,9 @@ namespace HelpText {
 // carriage returns and the last has none after it.
 const std::string& Text();
 
+// Names the help text uses that no dictionary knows.
+const std::vector<std::string>& OwnWords();
+
 struct Range {
     int start;
     int length;

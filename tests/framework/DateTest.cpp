@@ -3,7 +3,6 @@
 #include "ScriptedClock.h"
 #include "Seam.h"
 
-#include <QDateTime>
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -11,11 +10,7 @@
 namespace {
 
 // 7 March 2026, 16:05 in the local time zone.
-std::chrono::system_clock::time_point afternoon()
-{
-    const QDateTime local(QDate(2026, 3, 7), QTime(16, 5));
-    return std::chrono::system_clock::time_point(std::chrono::milliseconds(local.toMSecsSinceEpoch()));
-}
+const auto Afternoon = ScriptedClock::LocalTime(2026, 3, 7, 16, 5);
 
 class Dates : public ::testing::Test {
 protected:
@@ -36,7 +31,7 @@ TEST_F(Dates, ShortTimeAndDateFollowTheUsersLocale)
     };
     for (const Case& c : cases) {
         QLocale::setDefault(QLocale(c.locale));
-        const fw::Date date(afternoon());
+        const fw::Date date(Afternoon);
         EXPECT_EQ(date.ShortTime(), c.time) << c.locale;
         EXPECT_EQ(date.ShortDate(), c.date) << c.locale;
     }
@@ -45,7 +40,7 @@ TEST_F(Dates, ShortTimeAndDateFollowTheUsersLocale)
 TEST_F(Dates, ANewDateIsTheClocksNow)
 {
     QLocale::setDefault(QLocale("de_DE"));
-    ScriptedClock clock(afternoon());
+    ScriptedClock clock(Afternoon);
     fw::ScopedSeam<fw::ClockService> seam(clock);
     clock.Advance(std::chrono::minutes(70));
     EXPECT_EQ(fw::Date().ShortTime(), "17:15");

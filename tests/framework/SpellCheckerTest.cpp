@@ -66,9 +66,9 @@ TEST_F(Dictionaries, TheUsersLanguageComesFirstThenItsOtherCountriesThenEnglish)
     }
 }
 
-TEST_F(Dictionaries, UnknownWordsAreMisspeltAndWithoutADictionaryNoneIs)
+TEST_F(Dictionaries, UnknownWordsAreMisspeltUntilAcceptedAndWithoutADictionaryNoneIs)
 {
-    const fw::SpellChecker english({SystemFolder}, "en_US");
+    fw::SpellChecker english({SystemFolder}, "en_US");
     const fw::SpellChecker none({folderWith({})}, "en_US");
     for (const std::string word : {"bingo", "caller", "pattern", "Continue"}) {
         EXPECT_FALSE(english.IsMisspelt(word)) << word;
@@ -78,6 +78,9 @@ TEST_F(Dictionaries, UnknownWordsAreMisspeltAndWithoutADictionaryNoneIs)
         EXPECT_TRUE(english.IsMisspelt(word)) << word;
         EXPECT_FALSE(none.IsMisspelt(word)) << word;
     }
+    english.Accept("Vornalee");
+    EXPECT_FALSE(english.IsMisspelt("Vornalee"));
+    EXPECT_TRUE(english.IsMisspelt("Vornale"));
 }
 
 // The ranges of a paragraph underlined as misspelt.

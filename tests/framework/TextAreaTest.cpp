@@ -76,6 +76,9 @@ TEST_F(TextAreas, StylingASelectionColoursAndBoldsExactlyItsCharactersLineBreaks
     select(10, 6);
     EXPECT_FALSE(area.SelBold());
     EXPECT_EQ(area.SelTextColor(), Black);
+    area.SetSelStart(0);
+    area.SetText("New:\rtext");
+    EXPECT_EQ(styles(), ".........");
 }
 
 TEST_F(TextAreas, SettingTheStartLeavesNothingSelectedAndTheLengthReachesFromTheStart)
