@@ -128,6 +128,7 @@ TEST_F(HelpWindow, EditsStayWhileItIsOpenAndANewWindowShowsTheStoredTextStyled)
     EXPECT_EQ(help.TextArea1().Text(), "My note. " + HelpText::Text());
 
     closeAndFlush(help);
+    EXPECT_EQ(Help::Instance().MenuBar(), &MenuBar2::Instance());
     fw::TextArea& fresh = Help::Instance().TextArea1();
     EXPECT_EQ(fresh.Text(), HelpText::Text());
     EXPECT_EQ(styles(fresh), headingsStyled(HelpText::Text()));
