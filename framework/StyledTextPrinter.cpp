@@ -5,6 +5,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QTextLayout>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -19,6 +20,8 @@ struct Line {
     double bottom;
     int start;  // document positions of its first character and past its last
     int end;
+    int block;  // its paragraph's number and its number within the paragraph
+    int index;
 };
 
 std::vector<Line> linesOf(const QTextDocument& document)
@@ -34,7 +37,7 @@ std::vector<Line> linesOf(const QTextDocument& document)
             const QTextLine line = lineLayout.lineAt(i);
             const double top = blockTop + line.y();
             const int start = block.position() + line.textStart();
-            lines.push_back(Line{top, top + line.height(), start, start + line.textLength()});
+            lines.push_back(Line{top, top + line.height(), start, start + line.textLength(), block.blockNumber(), i});
         }
     }
     return lines;
@@ -96,20 +99,21 @@ void StyledTextPrinter::DrawBlock(double x, double y, double height)
         ++last;
     layout.next = last + 1;
 
-    const double blockHeight = layout.lines[last].bottom - top;
-    const QRectF clip(0, top, layout.width, blockHeight);
     TextBlock block;
     block.text = textBetween(*layout.document, layout.lines[first].start, layout.lines[last].end).toStdString();
     block.width = layout.width;
-    block.height = blockHeight;
-    block.paint = [document = layout.document, clip, color = layout.color](QPainter& painter) {
-        painter.translate(0, -clip.top());
-        // Only this block's lines, but whole glyphs at the sides.
-        painter.setClipRect(clip.adjusted(-clip.width(), 0, clip.width(), 0), Qt::IntersectClip);
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = clip;
-        context.palette.setColor(QPalette::Text, color);
-        document->documentLayout()->draw(&painter, context);
+    block.height = layout.lines[last].bottom - top;
+    // Line by line: drawing the document within a clip would put the rest
+    // of a paragraph cut by the block on the page too, hidden but still
+    // there for a PDF reader to find.
+    const std::vector<Line> lines(layout.lines.begin() + first, layout.lines.begin() + last + 1);
+    block.paint = [document = layout.document, lines, top, color = layout.color](QPainter& painter) {
+        painter.translate(0, -top);
+        painter.setPen(color);
+        for (const Line& line : lines) {
+            const QTextLayout& paragraph = *document->findBlockByNumber(line.block).layout();
+            paragraph.lineAt(line.index).draw(&painter, paragraph.position());
+        }
     };
     graphics_->DrawBlock(block, x, y);
 }

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <sstream>
 #include <optional>
 #include <set>
 
@@ -17,6 +19,13 @@ namespace {
 
 constexpr double Left = ScriptedPrinter::MarginLeft;
 constexpr double Top = ScriptedPrinter::MarginTop;
+
+int wordCount(std::string text)
+{
+    std::replace(text.begin(), text.end(), '\r', ' ');
+    std::istringstream words(text);
+    return static_cast<int>(std::distance(std::istream_iterator<std::string>(words), {}));
+}
 
 // The help printed to a PDF file through the print dialog's "Print to File".
 class HelpPdf : public PrintingHelp {
@@ -51,13 +60,30 @@ protected:
     PdfDocument pdf{path};
 };
 
-TEST_F(HelpPdf, TheHelpPrintsOnPagesNumberedOneToNEachWithTheSameStamp)
+TEST_F(HelpPdf, TheHelpPrintsOnPagesNumberedOneToNEachStampedWithTheTimeTheCommandStarted)
 {
-    printToPdf(HelpText::Text() + "\r" + HelpText::Text() + "\r" + HelpText::Text());
+    const std::string text = HelpText::Text() + "\r" + HelpText::Text() + "\r" + HelpText::Text();
+    Help::Instance().TextArea1().SetText(text);
+    printer.emplace(ScriptedPrinter::Answer::PdfFile, path);
+    printer->whileOpen = [this] { clock.Advance(std::chrono::minutes(50)); };
+    ASSERT_TRUE(print());
     const int pages = pdf.Pages();
     ASSERT_GE(pages, 3);
-    for (int page = 1; page <= pages; ++page)
+    int printedWords = 0;
+    for (int page = 1; page <= pages; ++page) {
         EXPECT_EQ(footer(page), (std::vector<std::string>{"page", std::to_string(page), "16:05,", "07.03.26"}));
+        // Whole lines within the block: none cut off at its foot, none lost.
+        int body = 0;
+        for (const PdfDocument::Word& w : pdf.Words(page)) {
+            if (w.yMax > Top + 36 + 672 + 0.5)
+                continue;
+            ++body;
+            EXPECT_GE(w.yMin, Top + 36 - 0.5) << w.text << " on page " << page;
+        }
+        EXPECT_EQ(body + 4, static_cast<int>(pdf.Words(page).size())) << "page " << page;
+        printedWords += body;
+    }
+    EXPECT_EQ(printedWords, wordCount(text));
     const std::optional<PdfDocument::Word> heading = word(1, "Introduction:");
     ASSERT_TRUE(heading);
     EXPECT_NEAR(heading->xMin, Left + 36, 0.5);
