@@ -51,6 +51,28 @@ QString textBetween(QTextDocument& document, int start, int end)
     return cursor.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\r'));
 }
 
+// A block of these lines of the document. It paints them line by line:
+// drawing the document within a clip would put the rest of a paragraph cut
+// by the block on the page too, hidden but still there for a PDF reader.
+TextBlock blockOf(const std::shared_ptr<QTextDocument>& document, const std::vector<Line>& lines, double width,
+                  const QColor& color)
+{
+    const double top = lines.front().top;
+    TextBlock block;
+    block.text = textBetween(*document, lines.front().start, lines.back().end).toStdString();
+    block.width = width;
+    block.height = lines.back().bottom - top;
+    block.paint = [document, lines, top, color](QPainter& painter) {
+        painter.translate(0, -top);
+        painter.setPen(color);
+        for (const Line& line : lines) {
+            const QTextLayout& paragraph = *document->findBlockByNumber(line.block).layout();
+            paragraph.lineAt(line.index).draw(&painter, paragraph.position());
+        }
+    };
+    return block;
+}
+
 }  // namespace
 
 struct StyledTextPrinter::Layout {
@@ -98,24 +120,8 @@ void StyledTextPrinter::DrawBlock(double x, double y, double height)
     while (last + 1 < layout.lines.size() && layout.lines[last + 1].bottom - top <= height)
         ++last;
     layout.next = last + 1;
-
-    TextBlock block;
-    block.text = textBetween(*layout.document, layout.lines[first].start, layout.lines[last].end).toStdString();
-    block.width = layout.width;
-    block.height = layout.lines[last].bottom - top;
-    // Line by line: drawing the document within a clip would put the rest
-    // of a paragraph cut by the block on the page too, hidden but still
-    // there for a PDF reader to find.
     const std::vector<Line> lines(layout.lines.begin() + first, layout.lines.begin() + last + 1);
-    block.paint = [document = layout.document, lines, top, color = layout.color](QPainter& painter) {
-        painter.translate(0, -top);
-        painter.setPen(color);
-        for (const Line& line : lines) {
-            const QTextLayout& paragraph = *document->findBlockByNumber(line.block).layout();
-            paragraph.lineAt(line.index).draw(&painter, paragraph.position());
-        }
-    };
-    graphics_->DrawBlock(block, x, y);
+    graphics_->DrawBlock(blockOf(layout.document, lines, layout.width, layout.color), x, y);
 }
 
 }  // namespace fw
