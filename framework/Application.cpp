@@ -4,6 +4,7 @@
 #include "Window.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 
 namespace fw {
@@ -43,6 +44,11 @@ int Application::Run()
 void Application::AddMenuHandler(const std::string& itemName, std::function<bool()> handler)
 {
     MenuHandlers::BindForApplication(itemName, std::move(handler));
+}
+
+void Application::SetIcon(const std::string& path)
+{
+    QApplication::setWindowIcon(QIcon(QString::fromStdString(path)));
 }
 
 void Application::SetVersion(const std::string& name, int major, int minor, int bug)

@@ -31,6 +31,9 @@ public:
     // Binds a menu command by item name for the whole application.
     void AddMenuHandler(const std::string& itemName, std::function<bool()> handler);
 
+    // The icon of every window, from an image file or a resource (":/...").
+    void SetIcon(const std::string& path);
+
     int MajorVersion() const { return major_; }
     int MinorVersion() const { return minor_; }
     int BugVersion() const { return bug_; }

@@ -48,6 +48,9 @@ public:
     void SetTextSize(double size);
     void SetBold(bool bold);
 
+    // Raised once when the window is made, after all its controls.
+    virtual void RaiseOpen() {}
+
     // The Qt widget, for the framework and for tests; null for a timer.
     QWidget* NativeWidget() const { return widget_; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Color.h"
+#include "TextBlock.h"
 
 #include <string>
 
@@ -37,6 +38,9 @@ public:
     // line instead, squeezed to the wrap width where it is wider.
     virtual void DrawString(const std::string& text, double x, double y, double wrapWidth = 0,
                             bool condense = false) = 0;
+    // A block of styled text with its top-left corner at x, y. The block
+    // keeps its own fonts and colours; the surface's text style is not used.
+    virtual void DrawBlock(const TextBlock& block, double x, double y) = 0;
     // Ends the page; what follows is drawn on a new one.
     virtual void NextPage() = 0;
 

@@ -147,6 +147,16 @@ void PrinterGraphics::useFont(QPainter& painter)
     painter.setFont(font_);
 }
 
+void PrinterGraphics::DrawBlock(const TextBlock& block, double x, double y)
+{
+    QPainter& painter = page();
+    drawOutlines();
+    painter.save();
+    painter.translate(x, y);
+    block.paint(painter);
+    painter.restore();
+}
+
 void PrinterGraphics::NextPage()
 {
     page();

@@ -27,6 +27,7 @@ public:
     void DrawRect(double x, double y, double width, double height) override;
     void DrawString(const std::string& text, double x, double y, double wrapWidth = 0,
                     bool condense = false) override;
+    void DrawBlock(const TextBlock& block, double x, double y) override;
     void NextPage() override;
 
 private:

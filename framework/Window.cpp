@@ -78,7 +78,10 @@ void Window::ApplyDesign()
 void Window::Make()
 {
     ApplyDesign();
+    for (Control* control : Controls())
+        control->RaiseOpen();
     Event_Open();
+    AddMenuHandlers();
 }
 
 void Window::Show()

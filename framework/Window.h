@@ -117,6 +117,9 @@ public:
     // Raised when the content area's size changes, by the user or by code,
     // once the controls are made; not when the window first shows.
     virtual void Event_Resized() {}
+    // Binds the window's own menu commands; runs when the window is made,
+    // after its Open event.
+    virtual void AddMenuHandlers() {}
 
 protected:
     virtual void Layout() {}
@@ -127,7 +130,8 @@ private:
     friend class SingleWindow;
     friend class WindowWidget;
 
-    // Applies the design, then raises the Open event.
+    // Applies the design, raises the controls' and the window's Open events,
+    // then binds the window's menu commands.
     void Make();
     void setOnDestroyed(std::function<void()> forget) { forget_ = std::move(forget); }
     void handleClose();

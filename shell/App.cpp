@@ -6,6 +6,8 @@
 #include "CallRules.h"
 #include "CheckGroups.h"
 #include "ColumnLetters.h"
+#include "Help.h"
+#include "HelpPrinting.h"
 #include "Label.h"
 #include "MenuBar1.h"
 #include "MenuBar2.h"
@@ -54,6 +56,7 @@ bool lettersMayChange()
 App::App(int& argc, char** argv) : fw::Application(argc, argv)
 {
     SetVersion(BuildInfo::Name, BuildInfo::MajorVersion, BuildInfo::MinorVersion, BuildInfo::BugVersion);
+    SetIcon(BuildInfo::Icon);
     SetMenuBar(MenuBar1::Instance());
     ApplicationAddMenuHandlers();
 }
@@ -71,6 +74,12 @@ void App::Event_Open() { Window1::Instance().Show(); }
 bool App::SoundOn_Action() { return chooseSound("SoundOn"); }
 
 bool App::SoundOff_Action() { return chooseSound("SoundOff"); }
+
+bool App::Helpshow_Action()
+{
+    Help::Instance().Show();
+    return false;
+}
 
 bool App::FilePrint_Action()
 {
@@ -100,6 +109,8 @@ bool App::FontColorOrange_Action() { return chooseColourScheme("FontColorOrange"
 
 bool App::FontColorPurple_Action() { return chooseColourScheme("FontColorPurple"); }
 
+bool App::FilePrintHelp_Action() { return HelpPrinting::Print(); }
+
 bool App::SetupUseDefaultLettersBINGO_Action()
 {
     if (lettersMayChange())
@@ -120,7 +131,6 @@ bool App::SetupChangeLetters_Action()
 }
 
 bool App::FontColorBlack_Action() { return chooseColourScheme("FontColorBlack"); }
-
 void App::BingoPrint() { BingoSheets::PrintBatch(); }
 
 App& App::Instance() { return static_cast<App&>(*fw::Application::Instance()); }

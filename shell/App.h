@@ -14,6 +14,8 @@ public:
     // it handled the command, as the platform's handlers do.
     bool SoundOn_Action();
     bool SoundOff_Action();
+    // Shows the help window, the open one when there is one.
+    bool Helpshow_Action();
     bool FilePrint_Action();
     bool PrintBatchSizeBingoSheets1_Action();
     bool PrintBatchSizeBingoSheets2_Action();
@@ -26,6 +28,8 @@ public:
     bool FontColorRed_Action();
     bool FontColorOrange_Action();
     bool FontColorPurple_Action();
+    // Prints the help window's text, then closes the window.
+    bool FilePrintHelp_Action();
     // Both letters commands refuse with a message outside the Ready state.
     bool SetupUseDefaultLettersBINGO_Action();
     // Shows the letters dialog beside the caller window's top-left corner.

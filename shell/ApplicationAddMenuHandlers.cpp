@@ -17,6 +17,7 @@ const std::vector<Binding>& bindings()
     static const std::vector<Binding> table = {
         {"SoundOn", &App::SoundOn_Action},
         {"SoundOff", &App::SoundOff_Action},
+        {"Helpshow", &App::Helpshow_Action},
         {"FilePrint", &App::FilePrint_Action},
         {"PrintBatchSizeBingoSheets1", &App::PrintBatchSizeBingoSheets1_Action},
         {"PrintBatchSizeBingoSheets2", &App::PrintBatchSizeBingoSheets2_Action},
@@ -29,6 +30,7 @@ const std::vector<Binding>& bindings()
         {"FontColorRed", &App::FontColorRed_Action},
         {"FontColorOrange", &App::FontColorOrange_Action},
         {"FontColorPurple", &App::FontColorPurple_Action},
+        {"FilePrintHelp", &App::FilePrintHelp_Action},
         {"SetupUseDefaultLettersBINGO", &App::SetupUseDefaultLettersBINGO_Action},
         {"SetupChangeLetters", &App::SetupChangeLetters_Action},
         {"FontColorBlack", &App::FontColorBlack_Action},

@@ -9,6 +9,7 @@
 #include "Services.h"
 #include "SingleWindow.h"
 #include "Slider.h"
+#include "TextArea.h"
 #include "Window.h"
 #include "WindowTesting.h"
 
@@ -56,6 +57,9 @@ protected:
         slider.SetRange(0, 100);
         slider.SetValue(70);
         slider.ValueChanged = [](fw::Slider&) { events.push_back("ValueChanged"); };
+        auto& notes = AddControl<fw::TextArea>("Notes");
+        notes.SetBounds(200, 150, 90, 40);
+        notes.Open = [](fw::TextArea&) { events.push_back("Notes Open"); };
     }
 
     void Event_Open() override
@@ -64,6 +68,7 @@ protected:
         seenDuringOpen = &Instance();
     }
 
+    void AddMenuHandlers() override { events.push_back("AddMenuHandlers"); }
     void Event_Close() override { events.push_back("Close"); }
     void Event_Resized() override { events.push_back("Resized " + std::to_string(Width())); }
 };
@@ -83,7 +88,8 @@ TEST_F(Windows, TheFirstUseMakesTheWindowAndLaterUsesReturnIt)
     Sample& first = Sample::Instance();
     EXPECT_EQ(&Sample::Instance(), &first);
     EXPECT_EQ(first.seenDuringOpen, &first);
-    EXPECT_EQ(events, (std::vector<std::string>{"Layout", "CreateControls", "Open"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"Layout", "CreateControls", "Notes Open", "Open", "AddMenuHandlers"}));
     EXPECT_EQ(first.ControlByName<fw::Slider>("Slider").Value(), 70);
     EXPECT_EQ(&first.ControlByNameIndex<fw::Rectangle>("Cell", 1), first.Controls().at(2));
     EXPECT_THROW(first.ControlByName<fw::Slider>("Cover"), std::logic_error);

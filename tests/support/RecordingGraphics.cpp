@@ -33,6 +33,12 @@ void RecordingGraphics::DrawString(const std::string& text, double x, double y, 
         .kind = DrawingCall::Kind::String, .text = text, .x = x, .y = y, .width = wrapWidth, .condense = condense});
 }
 
+void RecordingGraphics::DrawBlock(const fw::TextBlock& block, double x, double y)
+{
+    record(DrawingCall{
+        .kind = DrawingCall::Kind::Block, .text = block.text, .x = x, .y = y, .width = block.width, .height = block.height});
+}
+
 void RecordingGraphics::NextPage() { record(DrawingCall{.kind = DrawingCall::Kind::NextPage}); }
 
 void RecordingGraphics::record(DrawingCall call)

@@ -7,13 +7,13 @@
 
 // One drawing call, with the surface's text style and colour at that moment.
 struct DrawingCall {
-    enum class Kind { Rect, String, NextPage };
+    enum class Kind { Rect, String, Block, NextPage };
 
     Kind kind = Kind::Rect;
-    std::string text{};
+    std::string text{};  // of a text or a block
     double x = 0;
     double y = 0;
-    double width = 0;  // of a rectangle; the wrap width of a text
+    double width = 0;  // of a rectangle or block; the wrap width of a text
     double height = 0;
     bool condense = false;
     std::string font{};
@@ -42,6 +42,7 @@ public:
     void DrawRect(double x, double y, double width, double height) override;
     void DrawString(const std::string& text, double x, double y, double wrapWidth = 0,
                     bool condense = false) override;
+    void DrawBlock(const fw::TextBlock& block, double x, double y) override;
     void NextPage() override;
 
 private:

@@ -8,6 +8,8 @@
 std::unique_ptr<fw::Graphics> ScriptedPrinter::OpenPrinterDialog()
 {
     ++dialogs;
+    if (whileOpen)
+        whileOpen();
     switch (answer_) {
     case Answer::Cancel:
         return nullptr;

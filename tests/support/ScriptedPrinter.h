@@ -4,6 +4,7 @@
 #include "RecordingGraphics.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 
 // Answers the print dialog as a test scripts it: cancels, hands back a
@@ -26,6 +27,8 @@ public:
     std::unique_ptr<fw::Graphics> OpenPrinterDialog() override;
 
     int dialogs = 0;
+    // Runs while the dialog is open, before it is answered.
+    std::function<void()> whileOpen;
     // What each recording surface drew, one log a print job.
     std::deque<DrawingLog> jobs;
 

@@ -1,0 +1,84 @@
+#include "Help.h"
+
+#include "HelpPrinting.h"
+#include "HelpText.h"
+#include "MenuBar2.h"
+#include "MenuItem.h"
+#include "SingleWindow.h"
+#include "TextArea.h"
+
+namespace {
+
+const std::string WindowTitle = "Vornalee Help";
+constexpr int WindowWidth = 546;
+constexpr int WindowHeight = 489;
+constexpr fw::Rect TextBounds{20, 20, 506, 449};
+constexpr fw::Color HeadingColor = fw::RGB(0, 0, 255);
+constexpr fw::Color TextColor = fw::RGB(0, 0, 0);
+constexpr fw::Color BackColor = fw::RGB(255, 255, 255);
+
+}  // namespace
+
+Help& Help::Instance() { return fw::SingleWindow<Help>::Instance(); }
+
+void Help::TextArea1_Open(fw::TextArea& area)
+{
+    for (const HelpText::Range& heading : HelpText::Headings(area.Text())) {
+        area.SetSelStart(heading.start);
+        area.SetSelLength(heading.length);
+        area.SetSelTextColor(HeadingColor);
+        area.SetSelBold(true);
+    }
+    area.SetSelStart(0);
+    area.SetSelLength(0);
+}
+
+void Help::AddMenuHandlers()
+{
+    AddMenuHandler("FilePrintHelp", [this] { return FilePrintHelp_Action(); });
+}
+
+bool Help::FilePrintHelp_Action() { return HelpPrinting::Print(); }
+
+void Help::Layout()
+{
+    SetMenuBar(MenuBar2::Instance());
+    SetTitle(WindowTitle);
+    SetWidth(WindowWidth);
+    SetHeight(WindowHeight);
+    SetMinimizeButton(false);
+    SetMaximizeButton(false);
+    SetResizable(false);
+}
+
+void Help::CreateControls()
+{
+    auto& area = AddControl<fw::TextArea>("TextArea1");
+    area.SetBounds(TextBounds.left, TextBounds.top, TextBounds.width, TextBounds.height);
+    area.SetScrollbarHorizontal(false);
+    area.SetScrollbarVertical(true);
+    area.SetAcceptTabs(false);
+    area.SetHideSelection(true);
+    area.SetAutomaticallyCheckSpelling(true);
+    area.AcceptSpellings(HelpText::OwnWords());
+    area.SetTextColor(TextColor);
+    area.SetBackColor(BackColor);
+    area.SetText(HelpText::Text());
+    area.Open = [this](fw::TextArea& opened) { TextArea1_Open(opened); };
+    // The window shows from the moment it is made.
+    Show();
+}
+
+fw::TextArea& Help::TextArea1() const { return ControlByName<fw::TextArea>("TextArea1"); }
+
+fw::MenuItem& Help::EditMenu() const { return MenuItemByName<fw::MenuItem>("EditMenu"); }
+fw::MenuItem& Help::EditSelectAll() const { return MenuItemByName<fw::MenuItem>("EditSelectAll"); }
+fw::MenuItem& Help::UntitledMenu0() const { return MenuItemByName<fw::MenuItem>("UntitledMenu0"); }
+fw::MenuItem& Help::EditClear() const { return MenuItemByName<fw::MenuItem>("EditClear"); }
+fw::MenuItem& Help::EditPaste() const { return MenuItemByName<fw::MenuItem>("EditPaste"); }
+fw::MenuItem& Help::EditCopy() const { return MenuItemByName<fw::MenuItem>("EditCopy"); }
+fw::MenuItem& Help::EditCut() const { return MenuItemByName<fw::MenuItem>("EditCut"); }
+fw::MenuItem& Help::UntitledMenu1() const { return MenuItemByName<fw::MenuItem>("UntitledMenu1"); }
+fw::MenuItem& Help::EditUndo() const { return MenuItemByName<fw::MenuItem>("EditUndo"); }
+fw::MenuItem& Help::FileMenu() const { return MenuItemByName<fw::MenuItem>("FileMenu"); }
+fw::MenuItem& Help::FilePrintHelp() const { return MenuItemByName<fw::MenuItem>("FilePrintHelp"); }

@@ -1,0 +1,66 @@
+#include "HelpPrinting.h"
+
+#include "Date.h"
+#include "Graphics.h"
+#include "Help.h"
+#include "Services.h"
+#include "StyledTextPrinter.h"
+#include "TextArea.h"
+#include "Text.h"
+
+namespace {
+
+// The page as the help lays it out, in points, whatever the paper.
+constexpr int PageWidth = 540;
+constexpr int PageHeight = 720;
+constexpr int Margin = 48;
+constexpr int BlockLeft = 36;
+constexpr int BlockTop = 36;
+constexpr int FooterBaseline = 720;
+constexpr int PageNumberLeft = 40;
+constexpr int StampLeft = 100;
+const std::string TextFont = "Courier";
+const std::string FooterFont = "Arial";
+constexpr int TextSize = 10;
+
+}  // namespace
+
+bool HelpPrinting::Print()
+{
+    // Taken before the dialog: the stamp tells when the command started.
+    const fw::Date now;
+    const std::string stamp = now.ShortTime() + ", " + now.ShortDate();
+    if (const std::unique_ptr<fw::Graphics> page = fw::OpenPrinterDialog())
+        printPages(*page, stamp);
+    Help::Instance().Close();
+    return true;
+}
+
+void HelpPrinting::printPages(fw::Graphics& page, const std::string& stamp)
+{
+    page.SetTextFont(TextFont);
+    page.SetTextSize(TextSize);
+    page.SetForeColor(fw::RGB(0, 0, 0));
+    page.SetBold(true);
+    fw::StyledTextPrinter text = Help::Instance().TextArea1().StyledTextPrinter(page, PageWidth - Margin);
+    int pageNumber = 1;
+    while (!text.Eof()) {
+        text.DrawBlock(BlockLeft, BlockTop, PageHeight - Margin);
+        if (!text.Eof()) {
+            drawFooter(page, pageNumber, stamp);
+            page.SetTextFont(TextFont);
+            page.SetBold(true);
+            ++pageNumber;
+            page.NextPage();
+        }
+    }
+    drawFooter(page, pageNumber, stamp);
+}
+
+void HelpPrinting::drawFooter(fw::Graphics& page, int pageNumber, const std::string& stamp)
+{
+    page.SetTextFont(FooterFont);
+    page.SetBold(false);
+    page.DrawString("page " + fw::Str(pageNumber), PageNumberLeft, FooterBaseline);
+    page.DrawString(stamp, StampLeft, FooterBaseline);
+}

@@ -1,0 +1,139 @@
+#include "Help.h"
+#include "HelpTestSupport.h"
+#include "HelpText.h"
+#include "PdfDocument.h"
+#include "TextArea.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <sstream>
+#include <optional>
+#include <set>
+
+namespace {
+
+constexpr double Left = ScriptedPrinter::MarginLeft;
+constexpr double Top = ScriptedPrinter::MarginTop;
+
+int wordCount(std::string text)
+{
+    std::replace(text.begin(), text.end(), '\r', ' ');
+    std::istringstream words(text);
+    return static_cast<int>(std::distance(std::istream_iterator<std::string>(words), {}));
+}
+
+// The help printed to a PDF file through the print dialog's "Print to File".
+class HelpPdf : public PrintingHelp {
+protected:
+    void printToPdf(const std::string& text)
+    {
+        Help::Instance().TextArea1().SetText(text);
+        ASSERT_TRUE(printWith(ScriptedPrinter::Answer::PdfFile, path));
+    }
+
+    // The words of a page standing on the footer line, left to right.
+    std::vector<std::string> footer(int page) const
+    {
+        std::vector<PdfDocument::Word> words = pdf.Words(page);
+        std::sort(words.begin(), words.end(), [](const auto& a, const auto& b) { return a.xMin < b.xMin; });
+        std::vector<std::string> found;
+        for (const PdfDocument::Word& word : words)
+            if (word.yMin < Top + 720 && Top + 720 < word.yMax)
+                found.push_back(word.text);
+        return found;
+    }
+
+    std::optional<PdfDocument::Word> word(int page, const std::string& text) const
+    {
+        const std::vector<PdfDocument::Word> words = pdf.Words(page);
+        const auto found = std::find_if(words.begin(), words.end(), [&](const auto& w) { return w.text == text; });
+        return found != words.end() ? std::optional(*found) : std::nullopt;
+    }
+
+    QTemporaryDir folder;
+    std::string path = folder.filePath("help.pdf").toStdString();
+    PdfDocument pdf{path};
+};
+
+TEST_F(HelpPdf, TheHelpPrintsOnPagesNumberedOneToNEachStampedWithTheTimeTheCommandStarted)
+{
+    const std::string text = HelpText::Text() + "\r" + HelpText::Text() + "\r" + HelpText::Text();
+    Help::Instance().TextArea1().SetText(text);
+    printer.emplace(ScriptedPrinter::Answer::PdfFile, path);
+    printer->whileOpen = [this] { clock.Advance(std::chrono::minutes(50)); };
+    ASSERT_TRUE(print());
+    const int pages = pdf.Pages();
+    ASSERT_GE(pages, 3);
+    int printedWords = 0;
+    for (int page = 1; page <= pages; ++page) {
+        EXPECT_EQ(footer(page), (std::vector<std::string>{"page", std::to_string(page), "16:05,", "07.03.26"}));
+        // Whole lines within the block: none cut off at its foot, none lost.
+        int body = 0;
+        for (const PdfDocument::Word& w : pdf.Words(page)) {
+            if (w.yMax > Top + 36 + 672 + 0.5)
+                continue;
+            ++body;
+            EXPECT_GE(w.yMin, Top + 36 - 0.5) << w.text << " on page " << page;
+        }
+        EXPECT_EQ(body + 4, static_cast<int>(pdf.Words(page).size())) << "page " << page;
+        printedWords += body;
+    }
+    EXPECT_EQ(printedWords, wordCount(text));
+    const std::optional<PdfDocument::Word> heading = word(1, "Introduction:");
+    ASSERT_TRUE(heading);
+    EXPECT_NEAR(heading->xMin, Left + 36, 0.5);
+    EXPECT_GT(heading->yMin, Top + 36 - 1);
+    const std::optional<PdfDocument::Word> number = word(2, "page");
+    ASSERT_TRUE(number);
+    EXPECT_NEAR(number->xMin, Left + 40, 0.5);
+    const std::vector<std::string> fonts = pdf.Fonts();
+    EXPECT_EQ(std::set<std::string>(fonts.begin(), fonts.end()),
+              (std::set<std::string>{"LiberationMono-Bold", "LiberationSans"}));
+}
+
+TEST_F(HelpPdf, TheHeadingsPrintInTheirBlue)
+{
+    ASSERT_TRUE(printWith(ScriptedPrinter::Answer::PdfFile, path));
+    const std::optional<PdfDocument::Word> heading = word(1, "Introduction:");
+    ASSERT_TRUE(heading);
+    const QImage page = pdf.Render(1, 72);
+    int blue = 0;
+    for (int x = static_cast<int>(heading->xMin); x < heading->xMax; ++x)
+        for (int y = static_cast<int>(heading->yMin); y < heading->yMax; ++y)
+            blue += page.pixelColor(x, y).blue() > 200 && page.pixelColor(x, y).red() < 120;
+    EXPECT_GT(blue, 10);
+}
+
+TEST_F(HelpPdf, AOneBlockTextPrintsOnePageAndAnEmptyOneOnlyTheFirstFooter)
+{
+    const std::vector<std::string> footerWords = {"page", "1", "16:05,", "07.03.26"};
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"Help in one block.", {"Help", "in", "one", "block."}},
+        {"", {}},
+    };
+    for (const auto& [text, words] : cases) {
+        printToPdf(text);
+        ASSERT_EQ(pdf.Pages(), 1) << text;
+        EXPECT_EQ(footer(1), footerWords);
+        std::vector<std::string> printed;
+        for (const PdfDocument::Word& w : pdf.Words(1))
+            printed.push_back(w.text);
+        std::vector<std::string> expected = words;
+        expected.insert(expected.end(), footerWords.begin(), footerWords.end());
+        EXPECT_EQ(printed, expected) << text;
+    }
+}
+
+TEST_F(HelpPdf, ACancelWritesNoFile)
+{
+    Help::Instance();
+    ASSERT_TRUE(printWith(ScriptedPrinter::Answer::Cancel));
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path)));
+}
+
+}  // namespace
