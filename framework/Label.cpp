@@ -27,6 +27,8 @@ void Label::SetTextColor(Color color)
     label()->setPalette(palette);
 }
 
+void Label::SetMultiline(bool multiline) { label()->setWordWrap(multiline); }
+
 void Label::SetTextAlign(int align)
 {
     const Qt::Alignment horizontal = align == 1 ? Qt::AlignHCenter : align == 2 ? Qt::AlignRight : Qt::AlignLeft;

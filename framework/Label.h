@@ -7,7 +7,7 @@ class QLabel;
 
 namespace fw {
 
-// A single-line static text.
+// A static text, on one line unless made multi-line.
 class Label final : public Control {
 public:
     Label(Window& owner, const std::string& name, int index);
@@ -18,6 +18,8 @@ public:
     void SetTextColor(Color color);
     // 0 left, 1 centre, 2 right.
     void SetTextAlign(int align);
+    // A multi-line label wraps its text within its width.
+    void SetMultiline(bool multiline);
 
 private:
     QLabel* label() const;

@@ -134,6 +134,12 @@ void Window::Refresh() { widget_->update(); }
 
 void Window::Maximize() { widget_->showMaximized(); }
 
+void Window::SetFocus()
+{
+    widget_->raise();
+    widget_->activateWindow();
+}
+
 void Window::SetMenuBar(fw::MenuBar& bar)
 {
     menuBar_ = &bar;
@@ -160,6 +166,15 @@ std::string Window::Title() const { return widget_->windowTitle().toStdString();
 void Window::SetTitle(const std::string& title) { widget_->setWindowTitle(QString::fromStdString(title)); }
 
 void Window::SetMaximizeButton(bool shown) { widget_->setWindowFlag(Qt::WindowMaximizeButtonHint, shown); }
+
+void Window::SetMinimizeButton(bool shown) { widget_->setWindowFlag(Qt::WindowMinimizeButtonHint, shown); }
+
+void Window::SetFixedSize(int width, int height)
+{
+    widget_->setFixedSize(width + widget_->contentOffset().x(), height + widget_->contentOffset().y());
+}
+
+void Window::SetModal(bool modal) { widget_->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal); }
 
 void Window::SetMinimumSize(int width, int height) { widget_->content()->setMinimumSize(width, height); }
 

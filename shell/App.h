@@ -10,6 +10,11 @@ public:
 
     void Event_Open() override;
 
+    // Show their window, the one already open if there is one.
+    bool ReferenceShow_Action();
+    bool BingoCallerHelpAbout_Action();
+    bool CheckforUpdateCheckNow_Action();
+
     // Prints a batch of bingo sheets after the print dialog.
     void BingoPrint();
 

@@ -15,6 +15,9 @@ struct Binding {
 const std::vector<Binding>& bindings()
 {
     static const std::vector<Binding> table = {
+        {"ReferenceShow", &App::ReferenceShow_Action},
+        {"BingoCallerHelpAbout", &App::BingoCallerHelpAbout_Action},
+        {"CheckforUpdateCheckNow", &App::CheckforUpdateCheckNow_Action},
     };
     return table;
 }

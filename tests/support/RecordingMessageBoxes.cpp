@@ -9,3 +9,13 @@ int RecordingMessageBoxes::Show(const std::string& text, int flags, const std::s
     answers.pop_front();
     return answer;
 }
+
+const fw::MessageDialogButton& RecordingMessageBoxes::ShowDialog(const fw::MessageDialog& dialog)
+{
+    dialogs.push_back(dialog);
+    if (presses.empty())
+        return dialog.CancelButton;
+    const auto button = presses.front();
+    presses.pop_front();
+    return dialog.*button;
+}

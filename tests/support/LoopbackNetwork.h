@@ -1,0 +1,32 @@
+#pragma once
+
+#include "NetworkService.h"
+
+#include <QUrl>
+
+#include <string>
+#include <vector>
+
+// Sends every request the program makes to one port on 127.0.0.1, keeping
+// its path, and records the addresses the program asked for.
+class LoopbackNetwork final : public fw::NetworkService {
+public:
+    LoopbackNetwork(int port, int timeoutMilliseconds) : port_(port), timeout_(timeoutMilliseconds) {}
+
+    std::string Route(const std::string& address) override
+    {
+        asked.push_back(address);
+        QUrl url(QString::fromStdString(address));
+        url.setHost(QStringLiteral("127.0.0.1"));
+        url.setPort(port_);
+        return url.toString().toStdString();
+    }
+
+    int TimeoutMilliseconds() const override { return timeout_; }
+
+    std::vector<std::string> asked;
+
+private:
+    int port_;
+    int timeout_;
+};
