@@ -24,6 +24,8 @@ public:
 
     int TimeoutMilliseconds() const override { return timeout_; }
 
+    void RouteTo(int port) { port_ = port; }
+
     std::vector<std::string> asked;
 
 private:

@@ -4,6 +4,7 @@
 #include "MessageDialog.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,4 +32,6 @@ public:
     std::vector<Shown> shown;
     std::deque<fw::MessageDialogButton fw::MessageDialog::*> presses;
     std::vector<fw::MessageDialog> dialogs;
+    // Runs while each box or dialog is up, to look at the program then.
+    std::function<void()> whileShown;
 };
