@@ -18,6 +18,9 @@ public:
     void SetTextColor(Color color);
     // 0 left, 1 centre, 2 right.
     void SetTextAlign(int align);
+    // Widens the label, keeping its left edge, where its text needs more room;
+    // never narrows it.
+    void WidenToText();
     // A multi-line label wraps its text within its width.
     void SetMultiline(bool multiline);
 

@@ -31,7 +31,13 @@ void AboutBox::PushButton1_Action(fw::PushButton&) { fw::ShowURL(AuthorMail()); 
 
 void AboutBox::PushButton2_Action(fw::PushButton&) { fw::ShowURL(Maker::WebSite()); }
 
-void AboutBox::StaticText4_Open(fw::Label& label) { label.SetText(fw::Application::Instance()->LongVersion()); }
+// The long version names the product too, more than the design's room for
+// a version number holds.
+void AboutBox::StaticText4_Open(fw::Label& label)
+{
+    label.SetText(fw::Application::Instance()->LongVersion());
+    label.WidenToText();
+}
 
 std::string AboutBox::AuthorMail()
 {

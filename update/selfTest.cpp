@@ -22,7 +22,13 @@ const fw::ButtonDesign CheckButton{{"PushButton1", {28, 61, 157, 21}, "System", 
 
 selfTest& selfTest::Instance() { return fw::SingleWindow<selfTest>::Instance(); }
 
-void selfTest::Label2_Open(fw::Label& label) { label.SetText(fw::Application::Instance()->LongVersion()); }
+// The long version names the product too, more than the design's room for
+// a version number holds.
+void selfTest::Label2_Open(fw::Label& label)
+{
+    label.SetText(fw::Application::Instance()->LongVersion());
+    label.WidenToText();
+}
 
 void selfTest::PushButton1_Action(fw::PushButton&) { updateWindow::Instance().Show(); }
 

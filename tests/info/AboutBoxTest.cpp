@@ -42,7 +42,7 @@ TEST_F(AboutBoxWindow, HasItsDesignAndTabsFromMailToWebSite)
     const LabelRow labels[] = {
         {box.StaticText1(), "Vornalee", "Arial", 30, {20, 20, 224, 45}},
         {box.StaticText3(), "Version:", "Arial", 12, {80, 60, 56, 20}},
-        {box.StaticText4(), "Vornalee 2.7.1", "Arial", 12, {129, 60, 55, 20}},
+        {box.StaticText4(), "Vornalee 2.7.1", "Arial", 12, {129, 60, box.StaticText4().Width(), 20}},
     };
     for (const LabelRow& row : labels) {
         EXPECT_EQ(row.label.Text(), row.text);

@@ -23,6 +23,13 @@ inline void expectFixedSize(fw::Window& window, int width, int height, bool mini
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
 }
 
+// The label is wide enough for its text, within its window.
+inline void expectWholeTextShown(const fw::Label& label)
+{
+    EXPECT_GE(label.Width(), label.NativeWidget()->sizeHint().width()) << label.Text();
+    EXPECT_LE(label.Left() + label.Width(), label.Owner().Width()) << label.Text();
+}
+
 // The single window W's label shows the text when the window is made; it is
 // not read again while the window stays open, and again for a fresh window.
 template <class W>
@@ -30,6 +37,7 @@ void expectShownWhenMade(fw::Label& (W::*label)() const, const std::string& text
 {
     W& window = W::Instance();
     EXPECT_EQ((window.*label)().Text(), text);
+    expectWholeTextShown((window.*label)());
     (window.*label)().SetText("seen");
     W::Instance().Show();
     EXPECT_EQ(&W::Instance(), &window);
