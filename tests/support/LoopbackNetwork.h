@@ -25,6 +25,7 @@ public:
     int TimeoutMilliseconds() const override { return timeout_; }
 
     void RouteTo(int port) { port_ = port; }
+    void SetTimeout(int milliseconds) { timeout_ = milliseconds; }
 
     std::vector<std::string> asked;
 

@@ -65,6 +65,11 @@ void LoopbackServer::answer(QTcpSocket* socket, const std::string& path)
         sendMore(socket);
         return;
     }
+    if (mode_ == Mode::BreakOff) {
+        socket->write("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n<CurrentVersion>");
+        socket->disconnectFromHost();
+        return;
+    }
     const auto found = pages_.count(path) ? pages_.find(path) : pages_.find("");
     const Page page = found != pages_.end() ? found->second : Page{404, "", ""};
     const std::string head = "HTTP/1.1 " + std::to_string(page.status) + " Status\r\nContent-Type: text/xml\r\n"

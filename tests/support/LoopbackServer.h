@@ -25,6 +25,8 @@ public:
     // Answers with a status line and then body bytes for as long as the
     // client reads.
     void SendEndlessBody() { mode_ = Mode::Endless; }
+    // Promises a body longer than it sends, then hangs up.
+    void BreakOff() { mode_ = Mode::BreakOff; }
 
     int Port() const { return server_.serverPort(); }
     // "http://127.0.0.1:port" + path
@@ -38,7 +40,7 @@ public:
     qint64 endlessBytesSent = 0;
 
 private:
-    enum class Mode { Answer, Silent, Endless };
+    enum class Mode { Answer, Silent, Endless, BreakOff };
     struct Page {
         int status;
         std::string headers;

@@ -1,5 +1,6 @@
 #include "UpdateCheckTest.h"
 
+#include "FailingServers.h"
 #include "HTTPSocket.h"
 #include "Label.h"
 #include "Maker.h"
@@ -11,6 +12,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QWidget>
+
+#include <functional>
 
 namespace {
 
@@ -172,15 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"http://" + Maker::WebAddress}, true}),
     [](const auto& info) { return std::string(info.param.what); });
 
-struct FailureCase {
-    const char* what;
-    std::function<void(LoopbackServer&, LoopbackNetwork&)> arrange;
-    int code;
-};
-
-void PrintTo(const FailureCase& failure, std::ostream* out) { *out << failure.what; }
-
-class Failures : public UpdateCheckTest, public ::testing::WithParamInterface<FailureCase> {};
+class Failures : public UpdateCheckTest, public ::testing::WithParamInterface<ServerFailure> {};
 
 TEST_P(Failures, BeepReportTheCodeCloseBothWindowsAndFocusTheCallerWindowWithinTheTimeOut)
 {
@@ -195,7 +190,7 @@ TEST_P(Failures, BeepReportTheCodeCloseBothWindowsAndFocusTheCallerWindowWithinT
     clock.start();
     startCheck();
     ASSERT_TRUE(waitForOutcome());
-    EXPECT_LT(clock.elapsed(), Timeout + 1500);
+    EXPECT_LT(clock.elapsed(), network.TimeoutMilliseconds() + 1500);
     settle(50);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "There was a communication error with the website. Please try again later. (Code: "
@@ -209,21 +204,13 @@ TEST_P(Failures, BeepReportTheCodeCloseBothWindowsAndFocusTheCallerWindowWithinT
     EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == Window1::Instance().NativeWindow(); }, 1000));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    UpdateCheck, Failures,
-    ::testing::Values(
-        FailureCase{"RefusedConnection",
-                    [](LoopbackServer&, LoopbackNetwork& network) { network.RouteTo(LoopbackServer::ClosedPort()); },
-                    1},
-        FailureCase{"SilentServer", [](LoopbackServer& server, LoopbackNetwork&) { server.StaySilent(); },
-                    fw::HTTPSocket::TimedOut},
-        FailureCase{"EndlessBody", [](LoopbackServer& server, LoopbackNetwork&) { server.SendEndlessBody(); },
-                    fw::HTTPSocket::PageTooLarge}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(UpdateCheck, Failures, ::testing::ValuesIn(ServerFailures()),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(UpdateCheckTest, AnEndlessBodyIsAbandonedSoonAfterTheCap)
 {
     server.SendEndlessBody();
+    network.SetTimeout(10000);
     startCheck();
     ASSERT_TRUE(waitForOutcome());
     settle(100);
