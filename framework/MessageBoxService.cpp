@@ -3,6 +3,7 @@
 #include "MessageDialog.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -59,6 +60,7 @@ public:
         QMessageBox box(dialogIcon(dialog.Icon), QString::fromStdString(dialog.Title),
                         QString::fromStdString(dialog.Message), QMessageBox::NoButton, QApplication::activeWindow());
         box.setInformativeText(QString::fromStdString(dialog.Explanation));
+        showAsPlainText(box);
         box.setWindowModality(Qt::ApplicationModal);
         QPushButton* action = addShown(box, dialog.ActionButton, QMessageBox::AcceptRole);
         QPushButton* cancel = addShown(box, dialog.CancelButton, QMessageBox::RejectRole);
@@ -75,6 +77,17 @@ public:
     }
 
 private:
+    // The texts may come from outside (a file on a web server): they show as
+    // written, never as markup with links that open on a click.
+    static void showAsPlainText(QMessageBox& box)
+    {
+        box.setTextFormat(Qt::PlainText);
+        if (auto* explanation = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
+            explanation->setTextFormat(Qt::PlainText);
+            explanation->setOpenExternalLinks(false);
+        }
+    }
+
     static QPushButton* addShown(QMessageBox& box, const MessageDialogButton& button, QMessageBox::ButtonRole role)
     {
         return button.Visible ? box.addButton(QString::fromStdString(button.Caption), role) : nullptr;

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QTest>
@@ -111,6 +112,30 @@ TEST(MessageDialog, ShowsOnlyTheActionButtonUnlessTheOthersAreMadeVisible)
     EXPECT_EQ(&plain.ShowModal(), &plain.ActionButton);
     EXPECT_EQ(shown.captions, QStringList{"OK"});
     EXPECT_EQ(shown.icon, QMessageBox::Information);
+}
+
+TEST(MessageDialog, ShowsMarkupInItsTextsAsWritten)
+{
+    fw::MessageDialog dialog;
+    dialog.Message = "Version <b>2</b> is here";
+    dialog.Explanation = "<a href=\"file:///etc/passwd\">Release notes</a>";
+    Qt::TextFormat messageFormat = Qt::AutoText;
+    Qt::TextFormat explanationFormat = Qt::AutoText;
+    bool linksOpen = true;
+    Shown shown;
+    answerRealBox(shown, [&](QMessageBox& box) {
+        messageFormat = box.textFormat();
+        const auto* explanation = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+        ASSERT_NE(explanation, nullptr);
+        explanationFormat = explanation->textFormat();
+        linksOpen = explanation->openExternalLinks();
+        clickOn("OK")(box);
+    });
+    dialog.ShowModal();
+    EXPECT_EQ(shown.text, "Version <b>2</b> is here");
+    EXPECT_EQ(messageFormat, Qt::PlainText);
+    EXPECT_EQ(explanationFormat, Qt::PlainText);
+    EXPECT_FALSE(linksOpen);
 }
 
 TEST(MessageDialog, GoesThroughTheMessageBoxSeam)
