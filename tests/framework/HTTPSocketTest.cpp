@@ -27,8 +27,6 @@ struct Ending {
 // A socket held by a plain window, whose requests go to a loopback server.
 class HTTPClient : public ::testing::Test {
 protected:
-    static constexpr int Timeout = 300;
-
     void SetUp() override
     {
         socket.PageReceived = [this](fw::HTTPSocket&, const std::string& address, int status, const std::string& body) {
@@ -59,7 +57,7 @@ protected:
     }
 
     LoopbackServer server;
-    LoopbackNetwork network{server.Port(), Timeout};
+    LoopbackNetwork network{server.Port()};
     fw::ScopedSeam<fw::NetworkService> seam{network};
     fw::Window* window = new fw::Window();
     fw::HTTPSocket& socket = window->AddControl<fw::HTTPSocket>("hp");
@@ -134,11 +132,12 @@ TEST_F(HTTPClient, ABodyJustUnderTheCapIsReceivedWhole)
 TEST_F(HTTPClient, ANewGetAbandonsTheRequestUnderWay)
 {
     server.StaySilent();
+    network.SetTimeout(LoopbackNetwork::QuickTimeout);
     socket.Get("http://example.org/first.xml");
     ASSERT_TRUE(QTest::qWaitFor([this] { return server.requests.size() == 1; }, 2000));
     server.Answer(200, "second");
     get("http://example.org/second.xml");
-    QTest::qWait(Timeout + 100);
+    QTest::qWait(LoopbackNetwork::QuickTimeout + 100);
     EXPECT_EQ(ending.events, 1) << "the first request's time-out never comes";
     EXPECT_EQ(ending.body, "second");
 }
@@ -146,11 +145,12 @@ TEST_F(HTTPClient, ANewGetAbandonsTheRequestUnderWay)
 TEST_F(HTTPClient, NothingArrivesOnceTheWindowHasClosed)
 {
     server.StaySilent();
+    network.SetTimeout(LoopbackNetwork::QuickTimeout);
     socket.Get("http://example.org/Updates/vornalee.xml");
     ASSERT_TRUE(QTest::qWaitFor([this] { return server.requests.size() == 1; }, 2000));
     closeAndFlush(*window);
     window = nullptr;
-    QTest::qWait(Timeout + 100);
+    QTest::qWait(LoopbackNetwork::QuickTimeout + 100);
     EXPECT_EQ(ending.events, 0);
 }
 

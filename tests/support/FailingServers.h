@@ -22,14 +22,14 @@ inline const std::vector<ServerFailure>& ServerFailures()
     static const std::vector<ServerFailure> failures = {
         {"RefusedConnection", [](LoopbackServer&, LoopbackNetwork& n) { n.RouteTo(LoopbackServer::ClosedPort()); }, 1},
         {"BrokenTransfer", [](LoopbackServer& s, LoopbackNetwork&) { s.BreakOff(); }, 2},
-        {"SilentServer", [](LoopbackServer& s, LoopbackNetwork&) { s.StaySilent(); }, fw::HTTPSocket::TimedOut},
-        // Time enough for the cap to come first, however busy the machine.
-        {"EndlessBody",
+        {"SilentServer",
          [](LoopbackServer& s, LoopbackNetwork& n) {
-             s.SendEndlessBody();
-             n.SetTimeout(10000);
+             s.StaySilent();
+             n.SetTimeout(LoopbackNetwork::QuickTimeout);
          },
-         fw::HTTPSocket::PageTooLarge},
+         fw::HTTPSocket::TimedOut},
+        // With the ample time-out the cap comes first, however busy the machine.
+        {"EndlessBody", [](LoopbackServer& s, LoopbackNetwork&) { s.SendEndlessBody(); }, fw::HTTPSocket::PageTooLarge},
     };
     return failures;
 }

@@ -8,10 +8,14 @@
 #include <vector>
 
 // Sends every request the program makes to one port on 127.0.0.1, keeping
-// its path, and records the addresses the program asked for.
+// its path, and records the addresses the program asked for. Its time-out is
+// ample for a loopback answer on a busy machine unless a test shortens it.
 class LoopbackNetwork final : public fw::NetworkService {
 public:
-    LoopbackNetwork(int port, int timeoutMilliseconds) : port_(port), timeout_(timeoutMilliseconds) {}
+    // Short, for tests that wait for a silent server to time out.
+    static constexpr int QuickTimeout = 300;
+
+    explicit LoopbackNetwork(int port) : port_(port) {}
 
     std::string Route(const std::string& address) override
     {
@@ -31,5 +35,5 @@ public:
 
 private:
     int port_;
-    int timeout_;
+    int timeout_ = 10000;
 };

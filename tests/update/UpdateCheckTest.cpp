@@ -210,7 +210,6 @@ INSTANTIATE_TEST_SUITE_P(UpdateCheck, Failures, ::testing::ValuesIn(ServerFailur
 TEST_F(UpdateCheckTest, AnEndlessBodyIsAbandonedSoonAfterTheCap)
 {
     server.SendEndlessBody();
-    network.SetTimeout(10000);
     startCheck();
     ASSERT_TRUE(waitForOutcome());
     settle(100);
@@ -239,10 +238,11 @@ class LeavingWhileWaiting : public UpdateCheckTest, public ::testing::WithParamI
 TEST_P(LeavingWhileWaiting, ClosesTheUpdateWindowAloneAndNothingRunsAfterIt)
 {
     server.StaySilent();
+    network.SetTimeout(LoopbackNetwork::QuickTimeout);
     startCheck();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !server.requests.empty(); }, 2000));
     GetParam().leave(updateWindow::Instance());
-    settle(Timeout + 200);
+    settle(LoopbackNetwork::QuickTimeout + 200);
     EXPECT_FALSE(updateOpen());
     EXPECT_TRUE(versionOpen());
     EXPECT_TRUE(boxes.shown.empty());

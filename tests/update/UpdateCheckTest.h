@@ -25,9 +25,6 @@
 // boxes, the dialog, the browser and the beep are recorded.
 class UpdateCheckTest : public ::testing::Test {
 protected:
-    // Short, so that the silent-server cases stay fast.
-    static constexpr int Timeout = 400;
-
     void SetUp() override
     {
         Module1::Create();
@@ -67,7 +64,7 @@ protected:
     RecordingMessageBoxes boxes;
     RecordingDesktop desktop;
     LoopbackServer server;
-    LoopbackNetwork network{server.Port(), Timeout};
+    LoopbackNetwork network{server.Port()};
     fw::ScopedSeam<fw::SpeechService> speechSeam{speech};
     fw::ScopedSeam<fw::MessageBoxService> boxesSeam{boxes};
     fw::ScopedSeam<fw::DesktopService> desktopSeam{desktop};
