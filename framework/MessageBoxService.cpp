@@ -69,9 +69,10 @@ public:
             box.setDefaultButton(action);
         box.setEscapeButton(cancel);
         box.exec();
-        if (box.clickedButton() && box.clickedButton() == action)
+        const QAbstractButton* pressed = box.clickedButton();
+        if (pressed && pressed == action)
             return dialog.ActionButton;
-        if (box.clickedButton() && box.clickedButton() == alternate)
+        if (pressed && pressed == alternate)
             return dialog.AlternateActionButton;
         return dialog.CancelButton;
     }

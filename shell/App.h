@@ -10,7 +10,6 @@ public:
 
     void Event_Open() override;
 
-    // Show their window, the one already open if there is one.
     bool ReferenceShow_Action();
     bool BingoCallerHelpAbout_Action();
     bool CheckforUpdateCheckNow_Action();
