@@ -8,6 +8,8 @@
 #include "SingleWindow.h"
 #include "WindowDesign.h"
 
+#include <string>
+
 namespace {
 
 const fw::WindowDesign Design{"About...", 264, 258, false, false};
@@ -23,11 +25,20 @@ const fw::LabelDesign Labels[] = {
     {{"StaticText4", {129, 60, 55, 20}, "Arial", 12, true}, "1.0.0", 2, false},
 };
 
+// The author's address at the maker's domain: the web host without "www.".
+std::string authorMail()
+{
+    const std::string www = "www.";
+    const std::string& host = Maker::WebAddress;
+    const std::string domain = host.starts_with(www) ? host.substr(www.size()) : host;
+    return "mailto:vornalee@" + domain;
+}
+
 }  // namespace
 
 AboutBox& AboutBox::Instance() { return fw::SingleWindow<AboutBox>::Instance(); }
 
-void AboutBox::PushButton1_Action(fw::PushButton&) { fw::ShowURL(AuthorMail()); }
+void AboutBox::PushButton1_Action(fw::PushButton&) { fw::ShowURL(authorMail()); }
 
 void AboutBox::PushButton2_Action(fw::PushButton&) { fw::ShowURL(Maker::WebSite()); }
 
@@ -37,14 +48,6 @@ void AboutBox::StaticText4_Open(fw::Label& label)
 {
     label.SetText(fw::Application::Instance()->LongVersion());
     label.WidenToText();
-}
-
-std::string AboutBox::AuthorMail()
-{
-    const std::string www = "www.";
-    const std::string& host = Maker::WebAddress;
-    const std::string domain = host.starts_with(www) ? host.substr(www.size()) : host;
-    return "mailto:vornalee@" + domain;
 }
 
 void AboutBox::Event_Open() { StaticText4_Open(StaticText4()); }

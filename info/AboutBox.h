@@ -2,8 +2,6 @@
 
 #include "Window.h"
 
-#include <string>
-
 namespace fw {
 class Label;
 class PushButton;
@@ -22,9 +20,6 @@ public:
     void PushButton2_Action(fw::PushButton& button);
     // Shows the running build's long version text.
     void StaticText4_Open(fw::Label& label);
-
-    // "mailto:" and the author's address at the maker's domain.
-    static std::string AuthorMail();
 
     // Controls, looked up by name on every call.
     fw::PushButton& PushButton1() const;

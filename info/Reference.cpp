@@ -19,13 +19,15 @@ const fw::ButtonDesign Buttons[] = {
     {{"PushButton3", {101, 157, 120, 20}, "System", 0, true}, "Reference 3"},
 };
 
-}  // namespace
-
-const char* const Reference::Pages[3] = {
+// Pages of other sites: the beginnings of bingo, on a site for players; bingo
+// patterns; game patterns, on the site of a seller of bingo supplies.
+const char* const Pages[] = {
     "https://www.ohmybingo.com/news/a-potted-history-of-bingo/",
     "https://www.123bingoonline.com/bingo-news/bingo-101-what-are-the-winning-bingo-patterns.php",
     "http://bjs-bingo.com/patterns/",
 };
+
+}  // namespace
 
 Reference& Reference::Instance() { return fw::SingleWindow<Reference>::Instance(); }
 

@@ -18,9 +18,6 @@ public:
     void PushButton2_Action(fw::PushButton& button);
     void PushButton3_Action(fw::PushButton& button);
 
-    // The pages the three buttons open, in button order.
-    static const char* const Pages[3];
-
     // Controls, looked up by name on every call.
     fw::Label& StaticText1() const;
     fw::PushButton& PushButton1() const;

@@ -18,7 +18,8 @@ TEST_F(AboutBoxWindow, EachButtonOpensItsAddressOncePerPressAndTheBoxStaysOpen)
 {
     AboutBox& box = AboutBox::Instance();
     box.Show();
-    const std::string mail = "mailto:vornalee@qerv.com";
+    ASSERT_TRUE(Maker::WebAddress.starts_with("www."));
+    const std::string mail = "mailto:vornalee@" + Maker::WebAddress.substr(4);
     const std::string site = "http://" + Maker::WebAddress;
     click(box.PushButton1());
     click(box.PushButton2());
