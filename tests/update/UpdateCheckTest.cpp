@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -54,6 +55,55 @@ protected:
         };
     }
 
+    // The message came while both windows were open; then both closed.
+    void expectCurrent()
+    {
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, "You are using the current version. No update is available.");
+        EXPECT_EQ(boxes.shown[0].flags, 0);
+        EXPECT_TRUE(boxes.dialogs.empty());
+        EXPECT_TRUE(seen.updateOpen && seen.versionOpen) << "the message comes before either window closes";
+        EXPECT_EQ(seen.label, "This version is current.");
+        EXPECT_FALSE(seen.barVisible);
+        EXPECT_FALSE(updateOpen());
+        EXPECT_FALSE(versionOpen());
+    }
+
+    // The dialog offered the version; its cancel button, the recorded
+    // answer, closed the update window alone.
+    void expectNewVersion(const PageCase& page)
+    {
+        EXPECT_TRUE(boxes.shown.empty());
+        ASSERT_EQ(boxes.dialogs.size(), 1u);
+        const fw::MessageDialog& dialog = boxes.dialogs[0];
+        EXPECT_EQ(dialog.Title, "New version available!");
+        EXPECT_TRUE(dialog.Message.starts_with("Version " + page.offered
+                                               + " is now available. (You are using version 1.2.0.) "))
+            << dialog.Message;
+        EXPECT_EQ(dialog.Message, UpdateFile::NewVersionMessage(page.offered, "1.2.0", page.free));
+        EXPECT_EQ(dialog.Explanation, page.explanation);
+        EXPECT_EQ(dialog.Icon, 3);
+        const std::pair<fw::MessageDialogButton, std::string> buttons[] = {
+            {dialog.ActionButton, "OK"}, {dialog.CancelButton, "Cancel"}, {dialog.AlternateActionButton, "Go to Website"}};
+        for (const auto& [button, caption] : buttons) {
+            EXPECT_TRUE(button.Visible) << caption;
+            EXPECT_EQ(button.Caption, caption);
+        }
+        EXPECT_TRUE(seen.updateOpen);
+        EXPECT_EQ(seen.label, "Checking for update...");
+        EXPECT_FALSE(seen.barVisible);
+        EXPECT_FALSE(updateOpen());
+        EXPECT_TRUE(versionOpen());
+    }
+
+    void expectClosedQuietly()
+    {
+        EXPECT_TRUE(boxes.shown.empty());
+        EXPECT_TRUE(boxes.dialogs.empty());
+        EXPECT_FALSE(updateOpen());
+        EXPECT_TRUE(versionOpen());
+    }
+
     Seen seen;
 };
 
@@ -68,49 +118,13 @@ TEST_P(Pages, EndInTheirOutcomeWithTheRightWindowsOpen)
     EXPECT_TRUE(desktop.opened.empty());
     EXPECT_EQ(server.requests, std::vector<std::string>{"GET /Updates/vornalee.xml HTTP/1.1"});
     switch (page.outcome) {
-    case Outcome::Current:
-        ASSERT_EQ(boxes.shown.size(), 1u);
-        EXPECT_EQ(boxes.shown[0].text, "You are using the current version. No update is available.");
-        EXPECT_EQ(boxes.shown[0].flags, 0);
-        EXPECT_TRUE(boxes.dialogs.empty());
-        EXPECT_TRUE(seen.updateOpen && seen.versionOpen) << "the message comes before either window closes";
-        EXPECT_EQ(seen.label, "This version is current.");
-        EXPECT_FALSE(seen.barVisible);
-        EXPECT_FALSE(updateOpen());
-        EXPECT_FALSE(versionOpen());
-        break;
-    case Outcome::NewVersion: {
-        EXPECT_TRUE(boxes.shown.empty());
-        ASSERT_EQ(boxes.dialogs.size(), 1u);
-        const fw::MessageDialog& dialog = boxes.dialogs[0];
-        EXPECT_EQ(dialog.Title, "New version available!");
-        EXPECT_EQ(dialog.Message, UpdateFile::NewVersionMessage(page.offered, "1.2.0", page.free));
-        EXPECT_EQ(dialog.Explanation, page.explanation);
-        EXPECT_EQ(dialog.Icon, 3);
-        EXPECT_TRUE(dialog.ActionButton.Visible);
-        EXPECT_EQ(dialog.ActionButton.Caption, "OK");
-        EXPECT_TRUE(dialog.CancelButton.Visible);
-        EXPECT_EQ(dialog.CancelButton.Caption, "Cancel");
-        EXPECT_TRUE(dialog.AlternateActionButton.Visible);
-        EXPECT_EQ(dialog.AlternateActionButton.Caption, "Go to Website");
-        EXPECT_TRUE(seen.updateOpen);
-        EXPECT_EQ(seen.label, "Checking for update...");
-        EXPECT_FALSE(seen.barVisible);
-        // The recorded dialog answers with its cancel button.
-        EXPECT_FALSE(updateOpen());
-        EXPECT_TRUE(versionOpen());
-        break;
-    }
-    case Outcome::Closed:
-        EXPECT_TRUE(boxes.shown.empty());
-        EXPECT_TRUE(boxes.dialogs.empty());
-        EXPECT_FALSE(updateOpen());
-        EXPECT_TRUE(versionOpen());
-        break;
+    case Outcome::Current: expectCurrent(); break;
+    case Outcome::NewVersion: expectNewVersion(page); break;
+    case Outcome::Closed: expectClosedQuietly(); break;
     }
 }
 
-const std::string NotFoundPage = "<html><body><h1>500 Internal Server Error</h1></body></html>";
+const std::string ServerErrorPage = "<html><body><h1>500 Internal Server Error</h1></body></html>";
 
 INSTANTIATE_TEST_SUITE_P(
     UpdateCheck, Pages,
@@ -124,6 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"NewerVersionPaid", 200, updateFile("1.3.0", "No"), Outcome::NewVersion, "1.3.0", false,
                  "Bug fixes."},
         PageCase{"EmptyFreeIsPaid", 200, updateFile("1.3.0", ""), Outcome::NewVersion, "1.3.0", false, "Bug fixes."},
+        PageCase{"MissingFreeIsPaid", 200, "<Description>x</Description><CurrentVersion>2.0.0</CurrentVersion>",
+                 Outcome::NewVersion, "2.0.0", false, "x"},
         PageCase{"FirstOfTwoVersionsCounts", 200,
                  "<CurrentVersion>1.3.0</CurrentVersion><CurrentVersion>1.2.0</CurrentVersion><Free>Yes</Free>",
                  Outcome::NewVersion, "1.3.0", true},
@@ -131,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Outcome::NewVersion, "1.3.0 ", false, "\n  Faster calls.\n  Two new patterns.\n"},
         PageCase{"EmptyBodyClosesQuietly", 200, "", Outcome::Closed},
         PageCase{"NotFoundPageBodyIsUsed", 404, updateFile("1.2.0"), Outcome::Current},
-        PageCase{"ServerErrorPageIsAPage", 500, NotFoundPage, Outcome::NewVersion, "", false, ""}),
+        PageCase{"ServerErrorPageIsAPage", 500, ServerErrorPage, Outcome::NewVersion, "", false, ""}),
     [](const auto& info) { return std::string(info.param.what); });
 
 struct PressCase {
