@@ -7,7 +7,8 @@ namespace UpdateFile {
 
 std::string Address() { return Maker::WebSite() + "/Updates/vornalee.xml"; }
 
-std::string DownloadAddress() { return Maker::WebSite() + "/Downloads/"; }
+// The program itself comes from there, so over an encrypted, checked link.
+std::string DownloadAddress() { return "https://" + Maker::WebAddress + "/Downloads/"; }
 
 std::string startTag(const std::string& name) { return "<" + name + ">"; }
 

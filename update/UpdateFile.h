@@ -10,7 +10,7 @@ namespace UpdateFile {
 
 // "http://" + the maker's host + "/Updates/vornalee.xml"
 std::string Address();
-// The page that offers the new version for download.
+// The page on the maker's site that offers the new version for download.
 std::string DownloadAddress();
 
 // "<name>" and "</name>".

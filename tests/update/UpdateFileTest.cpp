@@ -103,7 +103,7 @@ TEST(UpdateFile, TheErrorMessageEndsWithTheCodeAndItsSign)
 TEST(UpdateFile, AddressesDeriveFromTheMakersHost)
 {
     EXPECT_EQ(UpdateFile::Address(), "http://" + Maker::WebAddress + "/Updates/vornalee.xml");
-    EXPECT_EQ(UpdateFile::DownloadAddress().rfind("http://" + Maker::WebAddress + "/", 0), 0u);
+    EXPECT_EQ(UpdateFile::DownloadAddress(), "https://" + Maker::WebAddress + "/Downloads/");
     EXPECT_EQ(UpdateFile::startTag("Free"), "<Free>");
     EXPECT_EQ(UpdateFile::endTag("Free"), "</Free>");
 }
