@@ -4,6 +4,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 namespace fw {
 
 Label::Label(Window& owner, const std::string& name, int index)
@@ -28,6 +30,10 @@ void Label::SetTextColor(Color color)
     palette.setColor(QPalette::WindowText, QColor(color.red, color.green, color.blue));
     label()->setPalette(palette);
 }
+
+void Label::WidenToText() { SetWidth(std::max(Width(), label()->sizeHint().width())); }
+
+void Label::SetMultiline(bool multiline) { label()->setWordWrap(multiline); }
 
 void Label::SetTextAlign(int align)
 {

@@ -1,5 +1,6 @@
 #include "Services.h"
 
+#include "DesktopService.h"
 #include "MessageBoxService.h"
 #include "PrinterService.h"
 #include "Seam.h"
@@ -22,7 +23,9 @@ void Speak(const std::string& text, bool interrupt) { Seam<SpeechService>::Curre
 
 void Shuffle(std::vector<int>& values) { Seam<ShuffleService>::Current().Shuffle(values); }
 
-void Beep() { QApplication::beep(); }
+void Beep() { Seam<DesktopService>::Current().Beep(); }
+
+void ShowURL(const std::string& address) { Seam<DesktopService>::Current().ShowURL(address); }
 
 std::unique_ptr<Graphics> OpenPrinterDialog() { return Seam<PrinterService>::Current().OpenPrinterDialog(); }
 

@@ -18,6 +18,9 @@ int MsgBox(const std::string& text, int flags, const std::string& title);
 void Speak(const std::string& text, bool interrupt);
 void Shuffle(std::vector<int>& values);
 void Beep();
+// Opens the address in the user's default browser, or mail program for a
+// "mailto:" address; returns at once.
+void ShowURL(const std::string& address);
 
 // Shows the print dialog; the page surface of the printer chosen, or null
 // when the user cancelled. Releasing the surface ends the print job.

@@ -137,6 +137,12 @@ void Window::Refresh() { widget_->update(); }
 
 void Window::Maximize() { widget_->showMaximized(); }
 
+void Window::SetFocus()
+{
+    widget_->raise();
+    widget_->activateWindow();
+}
+
 void Window::SetMenuBar(fw::MenuBar& bar)
 {
     menuBar_ = &bar;
@@ -175,6 +181,13 @@ void Window::SetResizable(bool resizable)
         widget_->setFixedSize(widget_->size());
     }
 }
+
+void Window::SetFixedSize(int width, int height)
+{
+    widget_->setFixedSize(width + widget_->contentOffset().x(), height + widget_->contentOffset().y());
+}
+
+void Window::SetModal(bool modal) { widget_->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal); }
 
 void Window::SetMinimumSize(int width, int height) { widget_->content()->setMinimumSize(width, height); }
 

@@ -40,6 +40,8 @@ public:
     void Close();
     void Refresh();
     void Maximize();
+    // Brings the window to the front as the one that takes the keyboard.
+    void SetFocus();
 
     // The bar the window shows; null for a window without one.
     fw::MenuBar* MenuBar() const { return menuBar_; }
@@ -62,6 +64,11 @@ public:
     void SetMinimizeButton(bool shown);
     // A window that is not resizable keeps the size it has when this is set.
     void SetResizable(bool resizable);
+    // Gives the content area this size for good: the user cannot resize it.
+    void SetFixedSize(int width, int height);
+    // A movable modal window: while it shows, the program's other windows
+    // take no input.
+    void SetModal(bool modal);
     void SetMinimumSize(int width, int height);
 
     int Left() const;

@@ -1,5 +1,6 @@
 #include "App.h"
 
+#include "AboutBox.h"
 #include "ApplicationAddMenuHandlers.h"
 #include "BingoSheets.h"
 #include "BuildInfo.h"
@@ -12,9 +13,11 @@
 #include "MenuBar1.h"
 #include "MenuBar2.h"
 #include "Module1.h"
+#include "Reference.h"
 #include "Services.h"
 #include "Window1.h"
 #include "Window2.h"
+#include "selfTest.h"
 
 namespace {
 
@@ -87,6 +90,12 @@ bool App::FilePrint_Action()
     return false;
 }
 
+bool App::ReferenceShow_Action()
+{
+    Reference::Instance().Show();
+    return false;
+}
+
 bool App::PrintBatchSizeBingoSheets1_Action() { return chooseBatchSize("PrintBatchSizeBingoSheets1"); }
 
 bool App::PrintBatchSizeBingoSheets2_Action() { return chooseBatchSize("PrintBatchSizeBingoSheets2"); }
@@ -99,6 +108,12 @@ bool App::PrintBatchSizeBingoSheets4_Action() { return chooseBatchSize("PrintBat
 
 bool App::PrintBatchSizeBingoSheets5_Action() { return chooseBatchSize("PrintBatchSizeBingoSheets5"); }
 
+bool App::BingoCallerHelpAbout_Action()
+{
+    AboutBox::Instance().Show();
+    return false;
+}
+
 bool App::FontColorBlue_Action() { return chooseColourScheme("FontColorBlue"); }
 
 bool App::FontColorGreen_Action() { return chooseColourScheme("FontColorGreen"); }
@@ -110,6 +125,12 @@ bool App::FontColorOrange_Action() { return chooseColourScheme("FontColorOrange"
 bool App::FontColorPurple_Action() { return chooseColourScheme("FontColorPurple"); }
 
 bool App::FilePrintHelp_Action() { return HelpPrinting::Print(); }
+
+bool App::CheckforUpdateCheckNow_Action()
+{
+    selfTest::Instance().Show();
+    return true;
+}
 
 bool App::SetupUseDefaultLettersBINGO_Action()
 {

@@ -17,12 +17,15 @@ public:
     // Shows the help window, the open one when there is one.
     bool Helpshow_Action();
     bool FilePrint_Action();
+    // Show their windows, the open one when there is one.
+    bool ReferenceShow_Action();
     bool PrintBatchSizeBingoSheets1_Action();
     bool PrintBatchSizeBingoSheets2_Action();
     bool PrintBatchSizeBingoSheets3_Action();
     bool PrintBatchSizeBingoSheets_Action();
     bool PrintBatchSizeBingoSheets4_Action();
     bool PrintBatchSizeBingoSheets5_Action();
+    bool BingoCallerHelpAbout_Action();
     bool FontColorBlue_Action();
     bool FontColorGreen_Action();
     bool FontColorRed_Action();
@@ -30,6 +33,7 @@ public:
     bool FontColorPurple_Action();
     // Prints the help window's text, then closes the window.
     bool FilePrintHelp_Action();
+    bool CheckforUpdateCheckNow_Action();
     // Both letters commands refuse with a message outside the Ready state.
     bool SetupUseDefaultLettersBINGO_Action();
     // Shows the letters dialog beside the caller window's top-left corner.

@@ -9,4 +9,7 @@ namespace Maker {
 inline const std::string ShortName = "Qerv";
 inline const std::string WebAddress = "www.qerv.com";
 
+// The maker's web site, which also serves the update file.
+inline std::string WebSite() { return "http://" + WebAddress; }
+
 }  // namespace Maker

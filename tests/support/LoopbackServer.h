@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QTcpServer>
+
+#include <map>
+#include <string>
+#include <vector>
+
+class QTcpSocket;
+
+// An HTTP server on 127.0.0.1 inside the test process. It answers every
+// request with the page given for its path (or the one for all paths), keeps
+// silent, or sends a body that never ends; it records each request line.
+class LoopbackServer {
+public:
+    LoopbackServer();
+
+    // Every request for the path gets this status, extra header lines
+    // ("Location: /x\r\n") and body; "" stands for every other path.
+    void Answer(int status, const std::string& body, const std::string& path = "",
+                const std::string& headers = "");
+    // Accepts connections and reads requests, but never answers.
+    void StaySilent() { mode_ = Mode::Silent; }
+    // Answers with a status line and then body bytes for as long as the
+    // client reads.
+    void SendEndlessBody() { mode_ = Mode::Endless; }
+    // Promises a body longer than it sends, then hangs up.
+    void BreakOff() { mode_ = Mode::BreakOff; }
+
+    int Port() const { return server_.serverPort(); }
+    // "http://127.0.0.1:port" + path
+    std::string Address(const std::string& path) const;
+    // A port on which nothing listens: connections to it are refused.
+    static int ClosedPort();
+
+    // "GET /Updates/vornalee.xml HTTP/1.1", one for each request.
+    std::vector<std::string> requests;
+    // Bytes of endless body sent so far.
+    qint64 endlessBytesSent = 0;
+
+private:
+    enum class Mode { Answer, Silent, Endless, BreakOff };
+    struct Page {
+        int status;
+        std::string headers;
+        std::string body;
+    };
+
+    void serve(QTcpSocket* socket);
+    void answer(QTcpSocket* socket, const std::string& path);
+    void sendMore(QTcpSocket* socket);
+
+    QTcpServer server_;
+    Mode mode_ = Mode::Answer;
+    std::map<std::string, Page> pages_;
+};

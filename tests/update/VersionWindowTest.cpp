@@ -1,0 +1,43 @@
+#include "UpdateCheckTest.h"
+
+#include "Label.h"
+#include "PushButton.h"
+#include "SmallWindowTesting.h"
+
+#include <QWidget>
+
+namespace {
+
+using VersionWindow = UpdateCheckTest;
+
+TEST_F(VersionWindow, ShowsTheRunningLongVersionReadOnceWhenItIsMade)
+{
+    expectShownWhenMade(&selfTest::Label2, "Vornalee 1.2.0");
+}
+
+TEST_F(VersionWindow, ReturnPressesCheckForUpdates)
+{
+    server.StaySilent();
+    selfTest& window = selfTest::Instance();
+    window.Show();
+    EXPECT_TRUE(window.PushButton1().Default());
+    QTest::keyClick(window.NativeWindow(), Qt::Key_Return);
+    EXPECT_TRUE(updateOpen());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return server.requests.size() == 1; }, 2000));
+}
+
+TEST_F(VersionWindow, IsASmallFixedWindowWithACloseBoxOnly)
+{
+    selfTest& window = selfTest::Instance();
+    EXPECT_EQ(window.Title(), "Self Test");
+    expectFixedSize(window, 212, 102, false);
+    EXPECT_EQ(window.NativeWindow()->windowModality(), Qt::NonModal);
+    EXPECT_EQ(window.Label1().Text(), "Version:");
+    EXPECT_EQ(window.PushButton1().Caption(), "Check for Updates");
+    EXPECT_EQ(window.PushButton1().Left(), 28);
+    EXPECT_EQ(window.PushButton1().Top(), 61);
+    EXPECT_EQ(window.PushButton1().Width(), 157);
+    EXPECT_TRUE(window.Label2().Bold());
+}
+
+}  // namespace
