@@ -5,6 +5,7 @@
 #include "Slider.h"
 #include "Timer.h"
 
+#include <chrono>
 #include <numeric>
 #include <set>
 
@@ -264,6 +265,51 @@ TEST_F(Game, TheRealTimerCallsOnePerPeriodAfterTheFirstCall)
     const int paused = Module1::Balls;
     QTest::qWait(120);
     EXPECT_EQ(Module1::Balls, paused);
+}
+
+// How far in milliseconds each call after the first came from its place in
+// the schedule the first call set: one period after another.
+std::vector<double> offSchedule(const std::vector<RecordingSpeech::Clock::time_point>& times, std::size_t first,
+                                std::size_t last, int period)
+{
+    std::vector<double> deviations;
+    for (std::size_t i = first + 1; i <= last; ++i) {
+        const double since = std::chrono::duration<double, std::milli>(times.at(i) - times.at(first)).count();
+        deviations.push_back(since - static_cast<double>((i - first) * period));
+    }
+    return deviations;
+}
+
+TEST_F(Game, EveryCallComesOnePeriodAfterTheLastTheFirstAfterStartAndContinueIncluded)
+{
+    // A period short enough to keep the test fast. A call may come late on a
+    // busy machine, but never early: a coarse timer's shift of up to 5 % of
+    // the period goes either way, and half the time shows as an early call.
+    constexpr int Period = 500;
+    constexpr double Early = 0.02 * Period;
+    constexpr double Late = 0.10 * Period;
+    constexpr std::size_t CallsPerStretch = 3;
+    Window1& w = window();
+    w.Timer1().SetPeriod(Period);
+    auto callsMade = [this](std::size_t calls) {
+        return QTest::qWaitFor([&] { return speech.times.size() >= calls; }, 10 * Period * CallsPerStretch);
+    };
+    click(w.StartGame());
+    ASSERT_TRUE(callsMade(CallsPerStretch));
+    click(w.PauseContinue());
+    QTest::qWait(Period / 3);
+    click(w.PauseContinue());
+    ASSERT_TRUE(callsMade(2 * CallsPerStretch));
+    click(w.PauseContinue());
+    for (std::size_t stretch = 0; stretch < 2; ++stretch) {
+        const std::size_t first = stretch * CallsPerStretch;
+        const std::vector<double> deviations = offSchedule(speech.times, first, first + CallsPerStretch - 1, Period);
+        for (std::size_t tick = 0; tick < deviations.size(); ++tick) {
+            SCOPED_TRACE("stretch " + std::to_string(stretch) + ", tick " + std::to_string(tick + 1));
+            EXPECT_GE(deviations[tick], -Early);
+            EXPECT_LE(deviations[tick], Late);
+        }
+    }
 }
 
 TEST_F(Game, ReturnPressesTheDefaultButton)
