@@ -1,6 +1,7 @@
 #include "CallerWindowTest.h"
 #include "ComboBox.h"
 #include "Label.h"
+#include "PressRoutes.h"
 #include "SettingsFile.h"
 #include "Slider.h"
 #include "Timer.h"
@@ -265,6 +266,46 @@ TEST_F(Game, TheRealTimerCallsOnePerPeriodAfterTheFirstCall)
     const int paused = Module1::Balls;
     QTest::qWait(120);
     EXPECT_EQ(Module1::Balls, paused);
+}
+
+TEST_F(Game, TheHiddenButtonsOfTheReadyStateDoNothingByAnyRoute)
+{
+    Window1& w = window();
+    for (const PressRoute& route : PressRoutes) {
+        SCOPED_TRACE(route.name);
+        for (fw::PushButton* hidden : {&w.PauseContinue(), &w.ClearGame()})
+            pressAndSettle(route, *hidden);
+        expectState(w, Ready);
+        EXPECT_EQ(Module1::Balls, 0);
+        EXPECT_TRUE(boxes.shown.empty());
+    }
+}
+
+TEST_F(Game, NoSequenceOfEventsCallsPastTheLastNumber)
+{
+    Window1& w = window();
+    click(w.StartGame());
+    using Event = void (*)(Window1&);
+    const Event events[] = {
+        [](Window1& w) { w.Timer1_Action(w.Timer1()); },
+        [](Window1& w) { w.PauseContinue_Action(w.PauseContinue()); },
+        [](Window1& w) { w.StartGame_Action(w.StartGame()); },
+        [](Window1& w) { w.GetNumber(); },
+    };
+    std::set<int> called = {Module1::MyNumber};
+    for (int round = 0; round < 60; ++round)
+        for (const Event event : events) {
+            ASSERT_NO_THROW(event(w));
+            called.insert(Module1::MyNumber);
+            ASSERT_LE(Module1::Balls, 75);
+            ASSERT_GE(Module1::Plays, 0);
+        }
+    EXPECT_EQ(called.size(), 75u);
+    EXPECT_EQ(w.NoBalls().Text(), "75");
+    EXPECT_EQ(w.Timer1().Mode(), fw::Timer::Off) << "no calls are due with none left";
+    EXPECT_FALSE(w.PauseContinue().Enabled());
+    EXPECT_TRUE(w.ClearGame().Default());
+    EXPECT_EQ(speech.spoken.size(), 75u);
 }
 
 // How far in milliseconds each call after the first came from its place in
