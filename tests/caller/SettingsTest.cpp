@@ -1,3 +1,4 @@
+#include "Application.h"
 #include "CallerWindowTest.h"
 #include "Label.h"
 #include "MenuBar1.h"
@@ -78,11 +79,13 @@ void expectApplied(const Window1& w, const Applied& applied)
 }
 
 // Files may grow no larger than this while it lives, so that writes fail.
+// A write beyond the limit raises the signal with its default action, as in
+// a fresh process: ending it, unless the program has seen to the signal.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes)
     {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_DFL);
         getrlimit(RLIMIT_FSIZE, &previous_);
         rlimit limited = previous_;
         limited.rlim_cur = bytes;
@@ -230,6 +233,10 @@ TEST_F(Settings, AFailedWriteLeavesTheOldFileWholeAndStillQuits)
     Module1::FontColor = "Green";
     {
         FileSizeLimit limit(8);
+        int argc = 1;
+        char name[] = "vornalee";
+        char* argv[] = {name, nullptr};
+        const fw::Application program(argc, argv);
         EXPECT_EQ(closeWindowInEventLoop(), 0);
     }
     EXPECT_EQ(file(), joinLines(old));
