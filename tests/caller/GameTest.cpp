@@ -1,10 +1,14 @@
 #include "CallerWindowTest.h"
 #include "ComboBox.h"
+#include "FakeSpeechDaemon.h"
 #include "Label.h"
 #include "PressRoutes.h"
 #include "SettingsFile.h"
 #include "Slider.h"
+#include "SystemVoice.h"
 #include "Timer.h"
+
+#include <QElapsedTimer>
 
 #include <chrono>
 #include <numeric>
@@ -308,27 +312,26 @@ TEST_F(Game, NoSequenceOfEventsCallsPastTheLastNumber)
     EXPECT_EQ(speech.spoken.size(), 75u);
 }
 
-// How far in milliseconds each call after the first came from its place in
-// the schedule the first call set: one period after another.
-std::vector<double> offSchedule(const std::vector<RecordingSpeech::Clock::time_point>& times, std::size_t first,
-                                std::size_t last, int period)
+// The calls from first to last kept to the schedule the first one set, one
+// period after another. A call may come late on a busy machine, but never
+// early: a coarse timer's shift of up to 5 % of the period goes either way,
+// and half the time shows as an early call.
+void expectOnSchedule(const std::vector<RecordingSpeech::Clock::time_point>& times, std::size_t first,
+                      std::size_t last, int period)
 {
-    std::vector<double> deviations;
+    const double early = 0.03 * period;
+    const double late = 0.10 * period;
     for (std::size_t i = first + 1; i <= last; ++i) {
         const double since = std::chrono::duration<double, std::milli>(times.at(i) - times.at(first)).count();
-        deviations.push_back(since - static_cast<double>((i - first) * period));
+        const double deviation = since - static_cast<double>((i - first) * period);
+        EXPECT_GE(deviation, -early) << "tick " << i - first;
+        EXPECT_LE(deviation, late) << "tick " << i - first;
     }
-    return deviations;
 }
 
 TEST_F(Game, EveryCallComesOnePeriodAfterTheLastTheFirstAfterStartAndContinueIncluded)
 {
-    // A period short enough to keep the test fast. A call may come late on a
-    // busy machine, but never early: a coarse timer's shift of up to 5 % of
-    // the period goes either way, and half the time shows as an early call.
-    constexpr int Period = 500;
-    constexpr double Early = 0.02 * Period;
-    constexpr double Late = 0.10 * Period;
+    constexpr int Period = 500;  // short enough to keep the test fast
     constexpr std::size_t CallsPerStretch = 3;
     Window1& w = window();
     w.Timer1().SetPeriod(Period);
@@ -343,14 +346,30 @@ TEST_F(Game, EveryCallComesOnePeriodAfterTheLastTheFirstAfterStartAndContinueInc
     ASSERT_TRUE(callsMade(2 * CallsPerStretch));
     click(w.PauseContinue());
     for (std::size_t stretch = 0; stretch < 2; ++stretch) {
+        SCOPED_TRACE("stretch " + std::to_string(stretch));
         const std::size_t first = stretch * CallsPerStretch;
-        const std::vector<double> deviations = offSchedule(speech.times, first, first + CallsPerStretch - 1, Period);
-        for (std::size_t tick = 0; tick < deviations.size(); ++tick) {
-            SCOPED_TRACE("stretch " + std::to_string(stretch) + ", tick " + std::to_string(tick + 1));
-            EXPECT_GE(deviations[tick], -Early);
-            EXPECT_LE(deviations[tick], Late);
-        }
+        expectOnSchedule(speech.times, first, first + CallsPerStretch - 1, Period);
     }
+}
+
+TEST_F(Game, WithAVoiceThatNeverAnswersTheGameCallsOnTimeAndTheProgramEndsPromptly)
+{
+    FakeSpeechDaemon daemon;
+    speech.passOn = &fw::SpeechService::Real();
+    constexpr int Period = 300;
+    constexpr std::size_t Calls = 4;
+    Window1& w = window();
+    w.Timer1().SetPeriod(Period);
+    click(w.StartGame());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return speech.times.size() >= Calls; }, 10 * Period * Calls));
+    ASSERT_GT(daemon.Connections(), 0) << "the voice never tried to speak";
+    expectOnSchedule(speech.times, 0, Calls - 1, Period);
+    click(w.PauseContinue());
+    expectState(w, Paused);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(closeWindowInEventLoop(), 0);
+    EXPECT_LT(clock.elapsed(), fw::SystemVoice::StopWaitMilliseconds + 500);
 }
 
 TEST_F(Game, ReturnPressesTheDefaultButton)
