@@ -11,8 +11,8 @@ namespace fw {
 SpeechService& SpeechService::Real()
 {
     static SystemVoice voice;
-    // Also where no event loop ended, the voice ends before the application
-    // object, without which its thread's event loop would run on unowned.
+    // The voice ends with the application object also where no event loop
+    // ended: its thread's event loop must not outlive the application.
     static const bool endsWithTheApplication = [] {
         qAddPostRoutine([] { voice.Stop(); });
         return true;
@@ -35,11 +35,11 @@ void SystemVoice::Speak(const std::string& text, bool interrupt)
 
 void SystemVoice::start()
 {
-    thread_ = new QThread;
+    thread_ = std::make_unique<QThread>();
     voice_ = new VoiceEngine;
-    voice_->moveToThread(thread_);
+    voice_->moveToThread(thread_.get());
     // The engine goes with its thread, on that thread.
-    QObject::connect(thread_, &QThread::finished, voice_, &QObject::deleteLater);
+    QObject::connect(thread_.get(), &QThread::finished, voice_, &QObject::deleteLater);
     thread_->start();
     stopAtQuit_ = QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [this] { Stop(); });
 }
@@ -50,9 +50,9 @@ void SystemVoice::Stop()
         return;
     QObject::disconnect(stopAtQuit_);
     thread_->quit();
-    if (thread_->wait(QDeadlineTimer(StopWaitMilliseconds)))
-        delete thread_;
-    thread_ = nullptr;
+    if (!thread_->wait(QDeadlineTimer(StopWaitMilliseconds)))
+        static_cast<void>(thread_.release());  // hung in its engine: it ends with the process
+    thread_.reset();
     voice_ = nullptr;
 }
 

@@ -4,6 +4,8 @@
 
 #include <QMetaObject>
 
+#include <memory>
+
 class QThread;
 
 namespace fw {
@@ -34,7 +36,7 @@ public:
 private:
     void start();
 
-    QThread* thread_ = nullptr;
+    std::unique_ptr<QThread> thread_;
     VoiceEngine* voice_ = nullptr;  // lives on thread_
     QMetaObject::Connection stopAtQuit_;
 };
