@@ -329,12 +329,21 @@ void expectOnSchedule(const std::vector<RecordingSpeech::Clock::time_point>& tim
     }
 }
 
+// The caller window with its calling timer at the period given, and without
+// its enlargement a second after it opens: the first repaints of a window
+// the size of the screen would be timed with the calls.
+Window1& timedWindow(Window1& w, int period)
+{
+    w.BloomTimer().SetMode(fw::Timer::Off);
+    w.Timer1().SetPeriod(period);
+    return w;
+}
+
 TEST_F(Game, EveryCallComesOnePeriodAfterTheLastTheFirstAfterStartAndContinueIncluded)
 {
     constexpr int Period = 500;  // short enough to keep the test fast
     constexpr std::size_t CallsPerStretch = 3;
-    Window1& w = window();
-    w.Timer1().SetPeriod(Period);
+    Window1& w = timedWindow(window(), Period);
     auto callsMade = [this](std::size_t calls) {
         return QTest::qWaitFor([&] { return speech.times.size() >= calls; }, 10 * Period * CallsPerStretch);
     };
@@ -358,8 +367,7 @@ TEST_F(Game, WithAVoiceThatNeverAnswersTheGameCallsOnTimeAndTheProgramEndsPrompt
     speech.passOn = &fw::SpeechService::Real();
     constexpr int Period = 300;
     constexpr std::size_t Calls = 4;
-    Window1& w = window();
-    w.Timer1().SetPeriod(Period);
+    Window1& w = timedWindow(window(), Period);
     click(w.StartGame());
     ASSERT_TRUE(QTest::qWaitFor([&] { return speech.times.size() >= Calls; }, 10 * Period * Calls));
     ASSERT_GT(daemon.Connections(), 0) << "the voice never tried to speak";
