@@ -409,6 +409,11 @@ void Window1::Initialize()
 
 void Window1::GetNumber()
 {
+    // With every number called there is none to take, whatever event asks.
+    if (Module1::Plays < 1) {
+        endGame();
+        return;
+    }
     if (Module1::Balls < Module1::BallCount) {
         ++Module1::Balls;
         NoBalls().SetText(fw::Str(Module1::Balls));
@@ -427,12 +432,16 @@ void Window1::GetNumber()
         fw::Speak(Module1::String1, false);
     Instance().Refresh();
     --Module1::Plays;
-    if (NoBalls().Text() == fw::Str(Module1::BallCount)) {
-        Timer1().SetMode(fw::Timer::Off);
-        PauseContinue().SetEnabled(false);
-        ClearGame().SetEnabled(true);
-        ClearGame().SetDefault(true);
-    }
+    if (NoBalls().Text() == fw::Str(Module1::BallCount))
+        endGame();
+}
+
+void Window1::endGame()
+{
+    Timer1().SetMode(fw::Timer::Off);
+    PauseContinue().SetEnabled(false);
+    ClearGame().SetEnabled(true);
+    ClearGame().SetDefault(true);
 }
 
 void Window1::StartGame_Action(fw::PushButton&)

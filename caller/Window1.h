@@ -120,7 +120,7 @@ public:
 
     // Resets the game to the Ready state with a freshly shuffled draw order.
     void Initialize();
-    // Makes one call.
+    // Makes one call; with none left, only ends the game.
     void GetNumber();
 
     // Shows the pattern the list's text names; any other text changes no cell.
@@ -157,6 +157,9 @@ private:
     SettingsFile::Settings currentSettings() const;
     void setTabOrder();
     fw::Label& letterLabel(int column) const;
+
+    // Stops the calls and leaves Clear Game as the way on.
+    void endGame();
 
     void paintSpots(fw::Color colour);
     void toggleSpot(int index);

@@ -7,19 +7,66 @@
 #include <QIcon>
 #include <QTimer>
 
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
 namespace fw {
 namespace {
 
 Application* running = nullptr;
+std::string noDesktopMessage = "This program needs a graphical desktop session.";
+
+// Ends at once: nothing of the program's has been made that needs saving,
+// and Qt is half made.
+[[noreturn]] void endForWantOfADesktop()
+{
+    std::fprintf(stderr, "%s\n", noDesktopMessage.c_str());
+    std::fflush(stderr);
+    std::_Exit(Application::NoDesktopExitCode);
+}
+
+// Qt names a missing desktop only in its platform variables, and otherwise
+// ends the process with an abort and advice to reinstall.
+bool desktopNamed()
+{
+    return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY")
+           || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+}
+
+// A desktop named but not there (a display that has gone) ends in Qt's fatal
+// message while the application is made.
+void fatalMeansNoDesktop(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg)
+        endForWantOfADesktop();
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+}
+
+std::unique_ptr<QApplication> makeQtApplication(int& argc, char** argv)
+{
+    if (!desktopNamed())
+        endForWantOfADesktop();
+    const QtMessageHandler previous = qInstallMessageHandler(fatalMeansNoDesktop);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    return application;
+}
 
 }  // namespace
 
 Application::Application(int& argc, char** argv)
 {
+    // A file-size limit would otherwise end the program with a signal at the
+    // first write beyond it; ignored, the write fails like one to a full disk
+    // and the program goes on.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (!QApplication::instance())
-        qtApplication_ = std::make_unique<QApplication>(argc, argv);
+        qtApplication_ = makeQtApplication(argc, argv);
     running = this;
 }
+
+void Application::SetNoDesktopMessage(const std::string& message) { noDesktopMessage = message; }
 
 Application::~Application()
 {

@@ -15,7 +15,9 @@ class MenuBar;
 // the loop runs. The program's own application class derives from it.
 class Application {
 public:
-    // Makes the Qt application unless one exists already (tests make their own).
+    // Makes the Qt application unless one exists already (tests make their
+    // own). Without a desktop to show windows on, it gives the message set by
+    // SetNoDesktopMessage and ends the process with code 1.
     Application(int& argc, char** argv);
     virtual ~Application();
     Application(const Application&) = delete;
@@ -44,6 +46,10 @@ public:
 
     // The running application object; null before it is made.
     static Application* Instance();
+
+    // What to tell a user who starts the program where no window can be shown.
+    static void SetNoDesktopMessage(const std::string& message);
+    static constexpr int NoDesktopExitCode = 1;
 
 protected:
     void SetVersion(const std::string& name, int major, int minor, int bug);

@@ -48,6 +48,8 @@ void Control::SetEnabled(bool enabled)
         widget_->setEnabled(enabled);
 }
 
+bool Control::CanAct() const { return widget_ && widget_->isEnabled() && widget_->isVisibleTo(widget_->window()); }
+
 void Control::SetFocus()
 {
     if (widget_)

@@ -35,6 +35,9 @@ public:
     void SetVisible(bool visible);
     bool Enabled() const;
     void SetEnabled(bool enabled);
+    // Shown in its window and enabled: only then may it act, whatever route
+    // a press takes (mouse, keyboard, accessibility, code).
+    bool CanAct() const;
     void SetFocus();
     bool HasFocus() const;
     void Refresh();

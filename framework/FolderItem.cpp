@@ -6,10 +6,41 @@
 #include <QSaveFile>
 #include <QTextStream>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace fw {
 namespace {
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
+
+// Opens a regular file for reading, following symlinks; anything else (a
+// FIFO, a device, a socket, a folder) is not opened in a way that could
+// block, and gives -1.
+int openRegularFile(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Nothing stands at the path, or a regular file (also at the end of a
+// symlink): only those may be replaced by a new file.
+bool replaceable(const std::string& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        return errno == ENOENT;
+    return S_ISREG(status.st_mode);
+}
 
 }  // namespace
 
@@ -24,8 +55,9 @@ bool FolderItem::Exists() const { return QFileInfo::exists(q(path_)); }
 
 std::optional<std::vector<std::string>> FolderItem::ReadLines(int maxLines) const
 {
-    QFile file(q(path_));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    const int fd = openRegularFile(path_);
+    QFile file;
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly | QIODevice::Text, QFileDevice::AutoCloseHandle))
         return std::nullopt;
     QTextStream in(&file);
     std::vector<std::string> lines;
@@ -39,7 +71,7 @@ std::optional<std::vector<std::string>> FolderItem::ReadLines(int maxLines) cons
 bool FolderItem::WriteLines(const std::vector<std::string>& lines) const
 {
     const QFileInfo target(q(path_));
-    if (!QDir().mkpath(target.absolutePath()))
+    if (!replaceable(path_) || !QDir().mkpath(target.absolutePath()))
         return false;
     QSaveFile file(target.absoluteFilePath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))

@@ -16,12 +16,15 @@ public:
     bool Exists() const;
 
     // The first maxLines lines of a text file, without their line endings;
-    // nothing when it cannot be read.
+    // nothing when it cannot be read or is no regular file (nor a symlink to
+    // one): a FIFO, a device, a socket or a folder is never waited on.
     std::optional<std::vector<std::string>> ReadLines(int maxLines) const;
     // Replaces the text file as a whole with these lines, making its folder
-    // when missing. The lines go to a new file beside it that takes the old
-    // one's place only once complete, so a failure leaves the old file whole.
-    // False when the file could not be written.
+    // when missing; a symlink stays, and the file it points to is replaced.
+    // The lines go to a new file beside it that takes the old one's place
+    // only once complete, so a failure leaves the old file whole. Only a
+    // regular file or nothing is replaced: a FIFO, device, socket or folder
+    // is left as it is. False when the file could not be written.
     bool WriteLines(const std::vector<std::string>& lines) const;
 
 private:

@@ -10,8 +10,9 @@ PushButton::PushButton(Window& owner, const std::string& name, int index)
     : Control(owner, name, index, new QPushButton(owner.ContentWidget()))
 {
     button()->setAutoDefault(false);
+    // Qt lets a hidden button be clicked, as an accessibility press does.
     QObject::connect(button(), &QPushButton::clicked, button(), [this] {
-        if (Action)
+        if (Action && CanAct())
             Action(*this);
     });
 }

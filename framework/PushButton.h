@@ -22,7 +22,7 @@ public:
     bool Cancel() const { return cancel_; }
     void SetCancel(bool isCancel) { cancel_ = isCancel; }
 
-    // Presses the button as a click would.
+    // Presses the button as a click would; a hidden or disabled one does not act.
     void Push();
 
     std::function<void(PushButton&)> Action;

@@ -1,61 +1,59 @@
 #include "SystemVoice.h"
 
+#include "VoiceEngine.h"
+
 #include <QCoreApplication>
-#include <QTextToSpeech>
+#include <QDeadlineTimer>
+#include <QThread>
 
 namespace fw {
-namespace {
-
-QTextToSpeech* makeEngine(const QString& name)
-{
-    if (!QTextToSpeech::availableEngines().contains(name))
-        return nullptr;
-    auto* engine = new QTextToSpeech(name, QCoreApplication::instance());
-    if (engine->state() == QTextToSpeech::Error) {
-        delete engine;
-        return nullptr;
-    }
-    return engine;
-}
-
-}  // namespace
 
 SpeechService& SpeechService::Real()
 {
     static SystemVoice voice;
+    // The voice ends with the application object also where no event loop
+    // ended: its thread's event loop must not outlive the application.
+    static const bool endsWithTheApplication = [] {
+        qAddPostRoutine([] { voice.Stop(); });
+        return true;
+    }();
+    static_cast<void>(endsWithTheApplication);
     return voice;
 }
 
-SystemVoice::SystemVoice()
-    : queue_([this](const std::string& text) { engine_->say(QString::fromStdString(text)); },
-             [this] { engine_->stop(); })
-{
-}
-
-QTextToSpeech* SystemVoice::engine()
-{
-    if (engineTried_ || !QCoreApplication::instance())
-        return engine_;
-    engineTried_ = true;
-    QTextToSpeech* made = makeEngine(QStringLiteral("speechd"));
-    if (!made)
-        made = makeEngine(QStringLiteral("flite"));
-    engine_ = made;
-    if (engine_) {
-        QObject::connect(engine_, &QTextToSpeech::stateChanged, engine_, [this](QTextToSpeech::State state) {
-            if (state == QTextToSpeech::Ready)
-                queue_.EngineReady();
-            else if (state == QTextToSpeech::Error)
-                queue_.EngineFailed();
-        });
-    }
-    return engine_;
-}
+SystemVoice::~SystemVoice() { Stop(); }
 
 void SystemVoice::Speak(const std::string& text, bool interrupt)
 {
-    if (engine())
-        queue_.Speak(text, interrupt);
+    if (!QCoreApplication::instance())
+        return;
+    if (!thread_)
+        start();
+    QMetaObject::invokeMethod(
+        voice_, [voice = voice_, text, interrupt] { voice->Speak(text, interrupt); }, Qt::QueuedConnection);
+}
+
+void SystemVoice::start()
+{
+    thread_ = std::make_unique<QThread>();
+    voice_ = new VoiceEngine;
+    voice_->moveToThread(thread_.get());
+    // The engine goes with its thread, on that thread.
+    QObject::connect(thread_.get(), &QThread::finished, voice_, &QObject::deleteLater);
+    thread_->start();
+    stopAtQuit_ = QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [this] { Stop(); });
+}
+
+void SystemVoice::Stop()
+{
+    if (!thread_)
+        return;
+    QObject::disconnect(stopAtQuit_);
+    thread_->quit();
+    if (!thread_->wait(QDeadlineTimer(StopWaitMilliseconds)))
+        static_cast<void>(thread_.release());  // hung in its engine: it ends with the process
+    thread_.reset();
+    voice_ = nullptr;
 }
 
 }  // namespace fw

@@ -1,32 +1,44 @@
 #pragma once
 
-#include "SpeechQueue.h"
 #include "SpeechService.h"
 
-#include <QPointer>
+#include <QMetaObject>
 
 #include <memory>
 
-class QTextToSpeech;
+class QThread;
 
 namespace fw {
 
-// The real voice: Qt TextToSpeech on speech-dispatcher where it answers,
-// otherwise the offline flite engine, otherwise silence. Qt's say() cuts off
-// the text being spoken, so texts that arrive meanwhile wait their turn. The
-// engine is only made for the first text, so a machine whose speech set-up
-// is broken costs nothing until sound is really used.
+class VoiceEngine;
+
+// The real voice. Its engine runs on a thread of its own with its own event
+// loop, fed the texts one by one: a speech set-up that hangs (a
+// speech-dispatcher that takes the connection and never answers) then costs
+// the voice, never the window, whether it hangs at the engine's making, at
+// a text or at its end.
 class SystemVoice final : public SpeechService {
 public:
-    SystemVoice();
+    // How long the end of the program waits for the voice at the most.
+    static constexpr int StopWaitMilliseconds = 500;
+
+    SystemVoice() = default;
+    ~SystemVoice() override;
+    SystemVoice(const SystemVoice&) = delete;
+    SystemVoice& operator=(const SystemVoice&) = delete;
+
     void Speak(const std::string& text, bool interrupt) override;
+    // Ends the voice's thread, waiting for it a moment at the most; a voice
+    // that hangs is left behind to end with the process. The next text
+    // starts the voice afresh.
+    void Stop();
 
 private:
-    QTextToSpeech* engine();
+    void start();
 
-    QPointer<QTextToSpeech> engine_;
-    bool engineTried_ = false;
-    SpeechQueue queue_;
+    std::unique_ptr<QThread> thread_;
+    VoiceEngine* voice_ = nullptr;  // lives on thread_
+    QMetaObject::Connection stopAtQuit_;
 };
 
 }  // namespace fw

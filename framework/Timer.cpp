@@ -7,6 +7,9 @@ namespace fw {
 Timer::Timer(Window& owner, const std::string& name, int index)
     : Control(owner, name, index, nullptr), timer_(std::make_unique<QTimer>())
 {
+    // A coarse timer may shift a tick by 5 % of its period (250 ms at 5 s),
+    // which a caller would hear as an uneven pace.
+    timer_->setTimerType(Qt::PreciseTimer);
     QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] { tick(); });
 }
 

@@ -1,10 +1,16 @@
 #include "CallerWindowTest.h"
 #include "ComboBox.h"
+#include "FakeSpeechDaemon.h"
 #include "Label.h"
+#include "PressRoutes.h"
 #include "SettingsFile.h"
 #include "Slider.h"
+#include "SystemVoice.h"
 #include "Timer.h"
 
+#include <QElapsedTimer>
+
+#include <chrono>
 #include <numeric>
 #include <set>
 
@@ -264,6 +270,114 @@ TEST_F(Game, TheRealTimerCallsOnePerPeriodAfterTheFirstCall)
     const int paused = Module1::Balls;
     QTest::qWait(120);
     EXPECT_EQ(Module1::Balls, paused);
+}
+
+TEST_F(Game, TheHiddenButtonsOfTheReadyStateDoNothingByAnyRoute)
+{
+    Window1& w = window();
+    for (const PressRoute& route : PressRoutes) {
+        SCOPED_TRACE(route.name);
+        for (fw::PushButton* hidden : {&w.PauseContinue(), &w.ClearGame()})
+            pressAndSettle(route, *hidden);
+        expectState(w, Ready);
+        EXPECT_EQ(Module1::Balls, 0);
+        EXPECT_TRUE(boxes.shown.empty());
+    }
+}
+
+TEST_F(Game, NoSequenceOfEventsCallsPastTheLastNumber)
+{
+    Window1& w = window();
+    click(w.StartGame());
+    using Event = void (*)(Window1&);
+    const Event events[] = {
+        [](Window1& w) { w.Timer1_Action(w.Timer1()); },
+        [](Window1& w) { w.PauseContinue_Action(w.PauseContinue()); },
+        [](Window1& w) { w.StartGame_Action(w.StartGame()); },
+        [](Window1& w) { w.GetNumber(); },
+    };
+    std::set<int> called = {Module1::MyNumber};
+    for (int round = 0; round < 60; ++round)
+        for (const Event event : events) {
+            ASSERT_NO_THROW(event(w));
+            called.insert(Module1::MyNumber);
+            ASSERT_LE(Module1::Balls, 75);
+            ASSERT_GE(Module1::Plays, 0);
+        }
+    EXPECT_EQ(called.size(), 75u);
+    EXPECT_EQ(w.NoBalls().Text(), "75");
+    EXPECT_EQ(w.Timer1().Mode(), fw::Timer::Off) << "no calls are due with none left";
+    EXPECT_FALSE(w.PauseContinue().Enabled());
+    EXPECT_TRUE(w.ClearGame().Default());
+    EXPECT_EQ(speech.spoken.size(), 75u);
+}
+
+// The calls from first to last kept to the schedule the first one set, one
+// period after another. A call may come late on a busy machine, but never
+// early: a coarse timer's shift of up to 5 % of the period goes either way,
+// and half the time shows as an early call.
+void expectOnSchedule(const std::vector<RecordingSpeech::Clock::time_point>& times, std::size_t first,
+                      std::size_t last, int period)
+{
+    const double early = 0.03 * period;
+    const double late = 0.10 * period;
+    for (std::size_t i = first + 1; i <= last; ++i) {
+        const double since = std::chrono::duration<double, std::milli>(times.at(i) - times.at(first)).count();
+        const double deviation = since - static_cast<double>((i - first) * period);
+        EXPECT_GE(deviation, -early) << "tick " << i - first;
+        EXPECT_LE(deviation, late) << "tick " << i - first;
+    }
+}
+
+// The caller window with its calling timer at the period given, and without
+// its enlargement a second after it opens: the first repaints of a window
+// the size of the screen would be timed with the calls.
+Window1& timedWindow(Window1& w, int period)
+{
+    w.BloomTimer().SetMode(fw::Timer::Off);
+    w.Timer1().SetPeriod(period);
+    return w;
+}
+
+TEST_F(Game, EveryCallComesOnePeriodAfterTheLastTheFirstAfterStartAndContinueIncluded)
+{
+    constexpr int Period = 500;  // short enough to keep the test fast
+    constexpr std::size_t CallsPerStretch = 3;
+    Window1& w = timedWindow(window(), Period);
+    auto callsMade = [this](std::size_t calls) {
+        return QTest::qWaitFor([&] { return speech.times.size() >= calls; }, 10 * Period * CallsPerStretch);
+    };
+    click(w.StartGame());
+    ASSERT_TRUE(callsMade(CallsPerStretch));
+    click(w.PauseContinue());
+    QTest::qWait(Period / 3);
+    click(w.PauseContinue());
+    ASSERT_TRUE(callsMade(2 * CallsPerStretch));
+    click(w.PauseContinue());
+    for (std::size_t stretch = 0; stretch < 2; ++stretch) {
+        SCOPED_TRACE("stretch " + std::to_string(stretch));
+        const std::size_t first = stretch * CallsPerStretch;
+        expectOnSchedule(speech.times, first, first + CallsPerStretch - 1, Period);
+    }
+}
+
+TEST_F(Game, WithAVoiceThatNeverAnswersTheGameCallsOnTimeAndTheProgramEndsPromptly)
+{
+    FakeSpeechDaemon daemon;
+    speech.passOn = &fw::SpeechService::Real();
+    constexpr int Period = 300;
+    constexpr std::size_t Calls = 4;
+    Window1& w = timedWindow(window(), Period);
+    click(w.StartGame());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return speech.times.size() >= Calls; }, 10 * Period * Calls));
+    ASSERT_GT(daemon.Connections(), 0) << "the voice never tried to speak";
+    expectOnSchedule(speech.times, 0, Calls - 1, Period);
+    click(w.PauseContinue());
+    expectState(w, Paused);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(closeWindowInEventLoop(), 0);
+    EXPECT_LT(clock.elapsed(), fw::SystemVoice::StopWaitMilliseconds + 500);
 }
 
 TEST_F(Game, ReturnPressesTheDefaultButton)

@@ -1,9 +1,11 @@
+#include "Application.h"
 #include "CallerWindowTest.h"
 #include "Label.h"
 #include "MenuBar1.h"
 #include "MenuItem.h"
 #include "SettingsFile.h"
 #include "Slider.h"
+#include "SpecialFiles.h"
 #include "Timer.h"
 
 #include <QDir>
@@ -13,6 +15,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -78,11 +81,13 @@ void expectApplied(const Window1& w, const Applied& applied)
 }
 
 // Files may grow no larger than this while it lives, so that writes fail.
+// A write beyond the limit raises the signal with its default action, as in
+// a fresh process: ending it, unless the program has seen to the signal.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes)
     {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_DFL);
         getrlimit(RLIMIT_FSIZE, &previous_);
         rlimit limited = previous_;
         limited.rlim_cur = bytes;
@@ -230,6 +235,10 @@ TEST_F(Settings, AFailedWriteLeavesTheOldFileWholeAndStillQuits)
     Module1::FontColor = "Green";
     {
         FileSizeLimit limit(8);
+        int argc = 1;
+        char name[] = "vornalee";
+        char* argv[] = {name, nullptr};
+        const fw::Application program(argc, argv);
         EXPECT_EQ(closeWindowInEventLoop(), 0);
     }
     EXPECT_EQ(file(), joinLines(old));
@@ -253,5 +262,50 @@ TEST_F(Settings, ASettingsFileThatCannotBeReadStartsWithTheDefaultsAndStillQuits
     EXPECT_EQ(closeWindowInEventLoop(), 0);
     EXPECT_TRUE(QFileInfo(QString::fromStdString(preferences.FilePath(SettingsFile::FileName))).isDir());
 }
+
+const PathKind SettingsPathKinds[] = {
+    {"SymlinkToRegularFile", FileKind::Regular, true},
+    {"Fifo", FileKind::Fifo, false},
+    {"SymlinkToFifo", FileKind::Fifo, true},
+    {"Socket", FileKind::Socket, false},
+    {"CharacterDevice", FileKind::CharacterDevice, false},
+    {"SymlinkToCharacterDevice", FileKind::CharacterDevice, true},
+};
+
+class SettingsPaths : public Settings, public ::testing::WithParamInterface<PathKind> {
+protected:
+    QStringList folderEntries() const
+    {
+        return QDir(QString::fromStdString(preferences.Folder()))
+            .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    }
+};
+
+TEST_P(SettingsPaths, OnlyARegularFileOrASymlinkToOneIsReadOrReplacedOtherwiseTheDefaultsServe)
+{
+    const PathKind& c = GetParam();
+    if (c.needsRoot() && ::geteuid() != 0)
+        GTEST_SKIP() << "making a device node needs root";
+    const std::string path = preferences.FilePath(SettingsFile::FileName);
+    const Lines stored = withLine(DefaultLines, 4, "Green");
+    ASSERT_TRUE(makeFileOfKind(c.kind, c.viaSymlink, path, joinLines(stored)));
+    const QStringList entries = folderEntries();
+    {
+        HangGuard guard(std::string("opening the caller window on a ") + c.name, 10);
+        window();
+    }
+    EXPECT_EQ(Module1::FontColor, c.usable() ? "Green" : "Blue") << "the file read, or else the defaults";
+    Module1::CardNumber = 45;
+    EXPECT_EQ(closeWindowInEventLoop(), 0);
+    EXPECT_EQ(kindAt(path), c.kind);
+    EXPECT_EQ(isSymlink(path), c.viaSymlink) << "a symlink stays one";
+    EXPECT_EQ(folderEntries(), entries) << "nothing is written beside it";
+    if (c.usable()) {
+        EXPECT_EQ(file(), joinLines(withLine(stored, 2, "45"))) << "the symlink's target is replaced";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SettingsPaths, ::testing::ValuesIn(SettingsPathKinds),
+                         [](const ::testing::TestParamInfo<PathKind>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ComboBox.h"
 #include "Label.h"
 #include "PopupMenu.h"
+#include "PressRoutes.h"
 #include "PushButton.h"
 #include "Slider.h"
 #include "Timer.h"
@@ -98,6 +99,34 @@ TEST_F(Controls, ReturnPressesTheDefaultButtonAndEscapeTheCancelButton)
     QTest::keyClick(window->NativeWindow(), Qt::Key_Return);
     EXPECT_EQ(pressed, (std::vector<std::string>{"OK", "Cancel"}));
 }
+
+class ButtonPresses : public Controls, public ::testing::WithParamInterface<PressRoute> {};
+
+TEST_P(ButtonPresses, OnlyAShownAndEnabledButtonActs)
+{
+    struct State {
+        const char* name;
+        bool visible;
+        bool enabled;
+        int actions;
+    };
+    auto& button = window->AddControl<fw::PushButton>("Button");
+    button.SetCaption("Press");
+    int actions = 0;
+    button.Action = [&](fw::PushButton&) { ++actions; };
+    for (const State& state : {State{"Hidden", false, true, 0}, State{"Disabled", true, false, 0},
+                               State{"HiddenAndDisabled", false, false, 0}, State{"ShownAndEnabled", true, true, 1}}) {
+        SCOPED_TRACE(state.name);
+        actions = 0;
+        button.SetVisible(state.visible);
+        button.SetEnabled(state.enabled);
+        pressAndSettle(GetParam(), button);
+        EXPECT_EQ(actions, state.actions);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, ButtonPresses, ::testing::ValuesIn(PressRoutes),
+                         [](const ::testing::TestParamInfo<PressRoute>& info) { return std::string(info.param.name); });
 
 TEST_F(Controls, AComboBoxReportsPicksTypingAndTextSetByCode)
 {

@@ -1,9 +1,12 @@
 #include "FolderItem.h"
 #include "PrivatePreferences.h"
+#include "SpecialFiles.h"
 #include "SpecialFolder.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -63,5 +66,39 @@ TEST(Files, WhatCannotBeReadOrWrittenSaysSo)
     EXPECT_FALSE(folder.Child("plain.txt").Child("inside.txt").WriteLines({"y"}));
     EXPECT_EQ(preferences.Contents("plain.txt"), "x\n");
 }
+
+const PathKind PathKinds[] = {
+    {"RegularFile", FileKind::Regular, false},        {"SymlinkToRegularFile", FileKind::Regular, true},
+    {"Fifo", FileKind::Fifo, false},                  {"SymlinkToFifo", FileKind::Fifo, true},
+    {"Socket", FileKind::Socket, false},              {"Folder", FileKind::Folder, false},
+    {"CharacterDevice", FileKind::CharacterDevice, false},
+    {"SymlinkToCharacterDevice", FileKind::CharacterDevice, true},
+};
+
+class FilePaths : public ::testing::TestWithParam<PathKind> {};
+
+TEST_P(FilePaths, OnlyARegularFileOrASymlinkToOneIsReadOrReplaced)
+{
+    const PathKind& c = GetParam();
+    if (c.needsRoot() && ::geteuid() != 0)
+        GTEST_SKIP() << "making a device node needs root";
+    PrivatePreferences preferences;
+    const std::string path = preferences.FilePath("file.txt");
+    ASSERT_TRUE(makeFileOfKind(c.kind, c.viaSymlink, path, "old\n"));
+    const fw::FolderItem file(path);
+    {
+        HangGuard guard(std::string("reading a ") + c.name, 10);
+        EXPECT_EQ(file.ReadLines(10), c.usable() ? std::optional<Lines>(Lines{"old"}) : std::nullopt);
+    }
+    EXPECT_EQ(file.WriteLines({"new"}), c.usable());
+    EXPECT_EQ(kindAt(path), c.kind);
+    EXPECT_EQ(isSymlink(path), c.viaSymlink) << "a symlink stays one";
+    if (c.usable()) {
+        EXPECT_EQ(file.ReadLines(10), Lines{"new"});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FilePaths, ::testing::ValuesIn(PathKinds),
+                         [](const ::testing::TestParamInfo<PathKind>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "EventTurns.h"
+#include "FakeSpeechDaemon.h"
 #include "MessageBoxService.h"
 #include "RecordingMessageBoxes.h"
 #include "RecordingSpeech.h"
@@ -7,10 +8,11 @@
 #include "Services.h"
 #include "SpeechQueue.h"
 #include "SpeechService.h"
+#include "SystemVoice.h"
 
 #include <QElapsedTimer>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +104,27 @@ TEST(Services, TheSystemVoiceNeverBlocksWhateverTheSpeechSetUp)
         fw::SpeechService::Real().Speak(call, false);
     QTest::qWait(50);
     EXPECT_LT(clock.elapsed(), 3000);
+}
+
+TEST(Services, AVoiceThatNeverAnswersCostsTheVoiceButNeitherTheEventLoopNorTheEnd)
+{
+    FakeSpeechDaemon daemon;
+    fw::SystemVoice voice;
+    QElapsedTimer clock;
+    clock.start();
+    for (const char* call : {"N-42. N4,2", "B-7. B,7", "O-75. O7,5"})
+        voice.Speak(call, false);
+    EXPECT_LT(clock.elapsed(), 100) << "handing over the texts waits for nothing";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return daemon.Connections() > 0; }, 5000)) << "the voice never tried";
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start(20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 5; }, 2000)) << "the event loop goes on";
+    voice.Speak("G-50. G5,0", false);
+    clock.restart();
+    voice.Stop();
+    EXPECT_LT(clock.elapsed(), fw::SystemVoice::StopWaitMilliseconds + 250) << "the end waits only a moment";
 }
 
 // A speech queue over an engine that records what it is told.

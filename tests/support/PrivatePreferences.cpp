@@ -5,27 +5,10 @@
 
 #include <stdexcept>
 
-namespace {
-
-constexpr const char* ConfigHome = "XDG_CONFIG_HOME";
-
-}  // namespace
-
-PrivatePreferences::PrivatePreferences()
+PrivatePreferences::PrivatePreferences() : configHome_("XDG_CONFIG_HOME", dir_.path().toUtf8())
 {
     if (!dir_.isValid())
         throw std::runtime_error("no temporary folder for the preferences");
-    if (qEnvironmentVariableIsSet(ConfigHome))
-        previous_ = qgetenv(ConfigHome);
-    qputenv(ConfigHome, dir_.path().toUtf8());
-}
-
-PrivatePreferences::~PrivatePreferences()
-{
-    if (previous_)
-        qputenv(ConfigHome, *previous_);
-    else
-        qunsetenv(ConfigHome);
 }
 
 std::string PrivatePreferences::Folder() const { return dir_.path().toStdString(); }
@@ -57,13 +40,13 @@ void PrivatePreferences::MakeUnusable() const
     QFile file(QString::fromStdString(blocker));
     if (!file.open(QIODevice::WriteOnly))
         throw std::runtime_error("cannot write " + blocker);
-    qputenv(ConfigHome, QByteArray::fromStdString(blocker));
+    configHome_.Set(QByteArray::fromStdString(blocker));
 }
 
 std::string PrivatePreferences::MoveToMissingSubfolder(const std::string& name) const
 {
     const std::string folder = FilePath(name);
-    qputenv(ConfigHome, QByteArray::fromStdString(folder));
+    configHome_.Set(QByteArray::fromStdString(folder));
     return folder;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QByteArray>
+#include "ScopedVariable.h"
+
 #include <QTemporaryDir>
 
 #include <optional>
@@ -13,7 +14,6 @@
 class PrivatePreferences {
 public:
     PrivatePreferences();
-    ~PrivatePreferences();
     PrivatePreferences(const PrivatePreferences&) = delete;
     PrivatePreferences& operator=(const PrivatePreferences&) = delete;
 
@@ -31,7 +31,7 @@ public:
 
 private:
     QTemporaryDir dir_;
-    std::optional<QByteArray> previous_;
+    ScopedVariable configHome_;
 };
 
 // The text of a file of these lines, each ended by a newline.
