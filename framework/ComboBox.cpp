@@ -9,7 +9,7 @@ ComboBox::ComboBox(Window& owner, const std::string& name, int index) : ListCont
     combo()->setInsertPolicy(QComboBox::NoInsert);
     combo()->setCompleter(nullptr);
     QObject::connect(combo(), &QComboBox::editTextChanged, combo(), [this] {
-        if (TextChanged)
+        if (TextChanged && mayReportChange())
             TextChanged(*this);
     });
 }
@@ -17,10 +17,12 @@ ComboBox::ComboBox(Window& owner, const std::string& name, int index) : ListCont
 void ComboBox::SetText(const std::string& text)
 {
     const QString wanted = QString::fromStdString(text);
-    const int row = combo()->findText(wanted, Qt::MatchExactly);
-    if (row >= 0)
-        combo()->setCurrentIndex(row);
-    combo()->setEditText(wanted);
+    changeByCode([&] {
+        const int row = combo()->findText(wanted, Qt::MatchExactly);
+        if (row >= 0)
+            combo()->setCurrentIndex(row);
+        combo()->setEditText(wanted);
+    });
 }
 
 }  // namespace fw

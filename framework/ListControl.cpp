@@ -22,7 +22,10 @@ std::string ListControl::List(int row) const { return combo()->itemText(row).toS
 
 int ListControl::ListIndex() const { return combo()->currentIndex(); }
 
-void ListControl::SetListIndex(int row) { combo()->setCurrentIndex(row); }
+void ListControl::SetListIndex(int row)
+{
+    changeByCode([&] { combo()->setCurrentIndex(row); });
+}
 
 std::string ListControl::Text() const { return combo()->currentText().toStdString(); }
 

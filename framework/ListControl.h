@@ -21,6 +21,20 @@ protected:
     ListControl(Window& owner, const std::string& name, int index, bool editable);
 
     QComboBox* combo() const;
+    // A change the program makes is reported even while the control is
+    // disabled or hidden; one from a person only while it may act.
+    bool mayReportChange() const { return changingByCode_ || CanAct(); }
+    // Runs a change of the program's own.
+    template <class Change>
+    void changeByCode(Change change)
+    {
+        changingByCode_ = true;
+        change();
+        changingByCode_ = false;
+    }
+
+private:
+    bool changingByCode_ = false;
 };
 
 }  // namespace fw

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
@@ -142,6 +143,27 @@ TEST_F(Controls, AComboBoxReportsPicksTypingAndTextSetByCode)
     QTest::keyClicks(list.NativeWidget(), "x");
     EXPECT_EQ(texts, (std::vector<std::string>{"Kite", "(None)", "(None)x"}));
     EXPECT_EQ(list.ListCount(), 2);
+}
+
+TEST_F(Controls, ADisabledOrHiddenComboBoxReportsOnlyWhatCodeChanges)
+{
+    auto& list = window->AddControl<fw::ComboBox>("List");
+    list.AddRow("(None)");
+    list.AddRow("Kite");
+    std::vector<std::string> texts;
+    list.TextChanged = [&](fw::ComboBox& c) { texts.push_back(c.Text()); };
+    window->Show();
+    auto* combo = static_cast<QComboBox*>(list.NativeWidget());
+    for (const bool hide : {false, true}) {
+        list.SetEnabled(hide);
+        list.SetVisible(!hide);
+        // The routes by which an accessibility tool edits or picks.
+        combo->lineEdit()->setText("Kite");
+        combo->setCurrentIndex(0);
+        list.SetText("Kite");
+        list.SetListIndex(0);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"Kite", "(None)", "Kite", "(None)"}));
 }
 
 TEST_F(Controls, LabelsKeepTextColourAndFont)
