@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTextEdit>
 #include <QKeySequence>
 #include <QWidget>
 
@@ -100,6 +101,11 @@ void MenuItem::defaultAction()
     // An editable combo box keeps the focus itself; its text field does the editing.
     if (auto* combo = qobject_cast<QComboBox*>(focused); combo && combo->lineEdit())
         focused = combo->lineEdit();
+    // A text area has no slot for Clear; it deletes the selection as a field does.
+    if (auto* area = qobject_cast<QTextEdit*>(focused); area && name_ == "EditClear") {
+        area->textCursor().removeSelectedText();
+        return;
+    }
     QMetaObject::invokeMethod(focused, command->second);
 }
 

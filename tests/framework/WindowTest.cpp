@@ -273,6 +273,35 @@ TEST_F(Menus, EditItemsWithoutAHandlerWorkOnTheFocusedText)
     EXPECT_EQ(field.Text(), "");
 }
 
+// The help window's text is a text area: every Edit item works on it too.
+TEST_F(Menus, EditItemsWithoutAHandlerWorkOnTheFocusedTextArea)
+{
+    struct EditCase {
+        std::vector<const char*> items;
+        std::string left;
+    };
+    const EditCase cases[] = {
+        {{"EditSelectAll", "EditClear"}, ""},
+        {{"EditSelectAll", "EditCut", "EditUndo"}, "Kite"},
+        {{"EditSelectAll", "EditCopy", "EditPaste", "EditPaste"}, "KiteKite"},
+    };
+    Sample& window = Sample::Instance();
+    auto& notes = window.ControlByName<fw::TextArea>("Notes");
+    window.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.NativeWindow()));
+    for (const EditCase& edit : cases) {
+        notes.SetText("");
+        notes.SetFocus();
+        QTest::keyClicks(QApplication::focusWidget(), "Kite");
+        for (const char* name : edit.items) {
+            fw::MenuItem item;
+            item.SetName(name);
+            item.Trigger();
+        }
+        EXPECT_EQ(notes.Text(), edit.left) << edit.items.back();
+    }
+}
+
 TEST_F(Windows, MaximizeMakesTheFrameCoverTheUsableScreenAreaAroundTheContent)
 {
     Sample& window = Sample::Instance();
