@@ -31,12 +31,14 @@ void MenuItem::SetName(const std::string& name)
     action_->setObjectName(QString::fromStdString(name));
 }
 
-std::string MenuItem::Text() const { return action_->text().toStdString(); }
+std::string MenuItem::Text() const { return action_->isSeparator() ? "-" : action_->text().toStdString(); }
 
 void MenuItem::SetText(const std::string& text)
 {
-    action_->setText(QString::fromStdString(text));
-    action_->setSeparator(text == "-");
+    const bool separator = text == "-";
+    // A separator's text would show as a section heading beside its line.
+    action_->setText(separator ? QString() : QString::fromStdString(text));
+    action_->setSeparator(separator);
 }
 
 void MenuItem::SetKeyboardShortcut(const std::string& shortcut)

@@ -248,6 +248,20 @@ TEST_F(Menus, OnlyACheckableItemShowsACheckBox)
     EXPECT_TRUE(print.NativeAction()->isChecked());
 }
 
+// Qt's styles draw a separator's text as a section heading beside the line.
+TEST_F(Menus, ASeparatorShowsAsALineWithoutItsText)
+{
+    fw::MenuItem line;
+    line.SetText("-");
+    EXPECT_TRUE(line.IsSeparator());
+    EXPECT_EQ(line.Text(), "-");
+    EXPECT_TRUE(line.NativeAction()->isSeparator());
+    EXPECT_TRUE(line.NativeAction()->text().isEmpty());
+    line.SetText("Print");
+    EXPECT_FALSE(line.NativeAction()->isSeparator());
+    EXPECT_EQ(line.NativeAction()->text(), "Print");
+}
+
 TEST_F(Menus, TheQuitItemClosesTheWindowsThenEndsTheProgram)
 {
     Sample::Instance().Show();
