@@ -106,6 +106,20 @@ TEST_F(Windows, CloseRunsTheCloseEventAndTheNextUseMakesAFreshWindow)
     EXPECT_EQ(std::count(events.begin(), events.end(), "Open"), 2);
 }
 
+// Window managers let the user minimize even a window without that button.
+TEST_F(Windows, ShowAndSetFocusBringBackAWindowTheUserMinimized)
+{
+    Sample& window = Sample::Instance();
+    for (void (fw::Window::*bringBack)() : {&fw::Window::Show, &fw::Window::SetFocus}) {
+        window.Show();
+        window.NativeWindow()->showMinimized();
+        ASSERT_TRUE(window.NativeWindow()->isMinimized());
+        (window.*bringBack)();
+        EXPECT_FALSE(window.NativeWindow()->isMinimized());
+        EXPECT_TRUE(window.NativeWindow()->isVisible());
+    }
+}
+
 TEST_F(Windows, QuitClosesTheOpenWindowsThenEndsTheLoopWithItsCode)
 {
     Sample::Instance().Show();
