@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTextEdit>
 #include <QKeySequence>
 #include <QWidget>
 
@@ -30,12 +31,14 @@ void MenuItem::SetName(const std::string& name)
     action_->setObjectName(QString::fromStdString(name));
 }
 
-std::string MenuItem::Text() const { return action_->text().toStdString(); }
+std::string MenuItem::Text() const { return action_->isSeparator() ? "-" : action_->text().toStdString(); }
 
 void MenuItem::SetText(const std::string& text)
 {
-    action_->setText(QString::fromStdString(text));
-    action_->setSeparator(text == "-");
+    const bool separator = text == "-";
+    // A separator's text would show as a section heading beside its line.
+    action_->setText(separator ? QString() : QString::fromStdString(text));
+    action_->setSeparator(separator);
 }
 
 void MenuItem::SetKeyboardShortcut(const std::string& shortcut)
@@ -100,6 +103,11 @@ void MenuItem::defaultAction()
     // An editable combo box keeps the focus itself; its text field does the editing.
     if (auto* combo = qobject_cast<QComboBox*>(focused); combo && combo->lineEdit())
         focused = combo->lineEdit();
+    // A text area has no slot for Clear; it deletes the selection as a field does.
+    if (auto* area = qobject_cast<QTextEdit*>(focused); area && name_ == "EditClear") {
+        area->textCursor().removeSelectedText();
+        return;
+    }
     QMetaObject::invokeMethod(focused, command->second);
 }
 

@@ -199,6 +199,9 @@ void TextArea::RaiseOpen()
 {
     if (Open)
         Open(*this);
+    // The user's Undo starts from the text as the window shows it: the
+    // program's own styling is none of the user's edits.
+    edit()->document()->clearUndoRedoStacks();
 }
 
 }  // namespace fw

@@ -87,8 +87,7 @@ void Window::Make()
 void Window::Show()
 {
     widget_->show();
-    widget_->raise();
-    widget_->activateWindow();
+    SetFocus();
 }
 
 void Window::Close() { widget_->close(); }
@@ -139,6 +138,8 @@ void Window::Maximize() { widget_->showMaximized(); }
 
 void Window::SetFocus()
 {
+    // A window the user minimized comes back; raising alone leaves it an icon.
+    widget_->setWindowState(widget_->windowState() & ~Qt::WindowMinimized);
     widget_->raise();
     widget_->activateWindow();
 }

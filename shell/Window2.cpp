@@ -5,14 +5,14 @@
 #include "PopupMenu.h"
 #include "PushButton.h"
 #include "SingleWindow.h"
+#include "WindowDesign.h"
 
 #include <iterator>
 #include <string>
 
 namespace {
 
-constexpr int DesignWidth = 268;
-constexpr int DesignHeight = 137;
+const fw::WindowDesign Design{"Setup Letters", 268, 137, false, false};
 
 // Column c's label and pop-up menu stand 48 points right of column c - 1's.
 struct ColumnDesign {
@@ -28,11 +28,9 @@ constexpr ColumnDesign Columns[] = {
 constexpr int ColumnPitch = 48;
 constexpr fw::Rect FirstLabel{25, 14, 27, 20};
 constexpr fw::Rect FirstPopup{20, 39, 36, 20};
-constexpr int ButtonTop = 97;
-constexpr int ButtonWidth = 80;
-constexpr int ButtonHeight = 20;
-constexpr int OkLeft = 20;
-constexpr int CancelLeft = 168;
+
+const fw::ButtonDesign OkButton{{"MyOK", {20, 97, 80, 20}, "System", 0, false}, "OK"};
+const fw::ButtonDesign CancelButton{{"PushButton2", {168, 97, 80, 20}, "System", 0, false}, "Cancel"};
 
 }  // namespace
 
@@ -49,21 +47,13 @@ void Window2::MyOK_Action(fw::PushButton&)
 
 void Window2::PushButton2_Action(fw::PushButton&) { Close(); }
 
-void Window2::Layout()
-{
-    SetTitle("Setup Letters");
-    SetWidth(DesignWidth);
-    SetHeight(DesignHeight);
-    SetMinimizeButton(false);
-    SetMaximizeButton(false);
-    SetResizable(false);
-}
+void Window2::Layout() { fw::ApplyDesign(*this, Design); }
 
 void Window2::CreateControls()
 {
     makePopup(0);
-    makeButton("MyOK", OkLeft, "OK").Action = [this](fw::PushButton& b) { MyOK_Action(b); };
-    makeButton("PushButton2", CancelLeft, "Cancel").Action = [this](fw::PushButton& b) { PushButton2_Action(b); };
+    fw::AddButton(*this, OkButton).Action = [this](fw::PushButton& b) { MyOK_Action(b); };
+    fw::AddButton(*this, CancelButton).Action = [this](fw::PushButton& b) { PushButton2_Action(b); };
     makeLabel(0);
     for (int column = 1; column < static_cast<int>(std::size(Columns)); ++column) {
         makePopup(column);
@@ -85,19 +75,8 @@ void Window2::makePopup(int column)
 
 void Window2::makeLabel(int column)
 {
-    auto& label = AddControl<fw::Label>(Columns[column].label);
-    label.SetBounds(FirstLabel.left + column * ColumnPitch, FirstLabel.top, FirstLabel.width, FirstLabel.height);
-    label.SetBold(true);
-    label.SetTextAlign(1);
-    label.SetText(Columns[column].heading);
-}
-
-fw::PushButton& Window2::makeButton(const char* name, int left, const char* caption)
-{
-    auto& button = AddControl<fw::PushButton>(name);
-    button.SetBounds(left, ButtonTop, ButtonWidth, ButtonHeight);
-    button.SetCaption(caption);
-    return button;
+    const fw::Rect bounds{FirstLabel.left + column * ColumnPitch, FirstLabel.top, FirstLabel.width, FirstLabel.height};
+    fw::AddLabel(*this, {{Columns[column].label, bounds, "System", 0, true}, Columns[column].heading, 1, false});
 }
 
 fw::PopupMenu& Window2::popup(int column) const { return ControlByName<fw::PopupMenu>(Columns[column].popup); }

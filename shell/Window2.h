@@ -42,6 +42,5 @@ protected:
 private:
     void makePopup(int column);
     void makeLabel(int column);
-    fw::PushButton& makeButton(const char* name, int left, const char* caption);
     fw::PopupMenu& popup(int column) const;
 };

@@ -81,6 +81,26 @@ TEST_F(TextAreas, StylingASelectionColoursAndBoldsExactlyItsCharactersLineBreaks
     EXPECT_EQ(styles(), ".........");
 }
 
+TEST_F(TextAreas, UndoReachesBackOnlyToTheTextAsItsOpenEventLeftIt)
+{
+    area.SetText("Head:\rbody");
+    area.Open = [this](fw::TextArea&) {
+        select(0, 5);
+        area.SetSelTextColor(Blue);
+        area.SetSelBold(true);
+        area.SetSelStart(0);
+    };
+    area.RaiseOpen();
+    auto& edit = *static_cast<QTextEdit*>(area.NativeWidget());
+    EXPECT_FALSE(edit.document()->isUndoAvailable());
+    edit.textCursor().insertText("x");
+    ASSERT_TRUE(edit.document()->isUndoAvailable());
+    edit.undo();
+    edit.undo();
+    EXPECT_EQ(area.Text(), "Head:\rbody");
+    EXPECT_EQ(styles(), "BBBBB.....");
+}
+
 TEST_F(TextAreas, SettingTheStartLeavesNothingSelectedAndTheLengthReachesFromTheStart)
 {
     area.SetText("Head:\rbody");

@@ -106,6 +106,20 @@ TEST_F(Windows, CloseRunsTheCloseEventAndTheNextUseMakesAFreshWindow)
     EXPECT_EQ(std::count(events.begin(), events.end(), "Open"), 2);
 }
 
+// Window managers let the user minimize even a window without that button.
+TEST_F(Windows, ShowAndSetFocusBringBackAWindowTheUserMinimized)
+{
+    Sample& window = Sample::Instance();
+    for (void (fw::Window::*bringBack)() : {&fw::Window::Show, &fw::Window::SetFocus}) {
+        window.Show();
+        window.NativeWindow()->showMinimized();
+        ASSERT_TRUE(window.NativeWindow()->isMinimized());
+        (window.*bringBack)();
+        EXPECT_FALSE(window.NativeWindow()->isMinimized());
+        EXPECT_TRUE(window.NativeWindow()->isVisible());
+    }
+}
+
 TEST_F(Windows, QuitClosesTheOpenWindowsThenEndsTheLoopWithItsCode)
 {
     Sample::Instance().Show();
@@ -248,6 +262,20 @@ TEST_F(Menus, OnlyACheckableItemShowsACheckBox)
     EXPECT_TRUE(print.NativeAction()->isChecked());
 }
 
+// Qt's styles draw a separator's text as a section heading beside the line.
+TEST_F(Menus, ASeparatorShowsAsALineWithoutItsText)
+{
+    fw::MenuItem line;
+    line.SetText("-");
+    EXPECT_TRUE(line.IsSeparator());
+    EXPECT_EQ(line.Text(), "-");
+    EXPECT_TRUE(line.NativeAction()->isSeparator());
+    EXPECT_TRUE(line.NativeAction()->text().isEmpty());
+    line.SetText("Print");
+    EXPECT_FALSE(line.NativeAction()->isSeparator());
+    EXPECT_EQ(line.NativeAction()->text(), "Print");
+}
+
 TEST_F(Menus, TheQuitItemClosesTheWindowsThenEndsTheProgram)
 {
     Sample::Instance().Show();
@@ -271,6 +299,35 @@ TEST_F(Menus, EditItemsWithoutAHandlerWorkOnTheFocusedText)
         item.Trigger();
     }
     EXPECT_EQ(field.Text(), "");
+}
+
+// The help window's text is a text area: every Edit item works on it too.
+TEST_F(Menus, EditItemsWithoutAHandlerWorkOnTheFocusedTextArea)
+{
+    struct EditCase {
+        std::vector<const char*> items;
+        std::string left;
+    };
+    const EditCase cases[] = {
+        {{"EditSelectAll", "EditClear"}, ""},
+        {{"EditSelectAll", "EditCut", "EditUndo"}, "Kite"},
+        {{"EditSelectAll", "EditCopy", "EditPaste", "EditPaste"}, "KiteKite"},
+    };
+    Sample& window = Sample::Instance();
+    auto& notes = window.ControlByName<fw::TextArea>("Notes");
+    window.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.NativeWindow()));
+    for (const EditCase& edit : cases) {
+        notes.SetText("");
+        notes.SetFocus();
+        QTest::keyClicks(QApplication::focusWidget(), "Kite");
+        for (const char* name : edit.items) {
+            fw::MenuItem item;
+            item.SetName(name);
+            item.Trigger();
+        }
+        EXPECT_EQ(notes.Text(), edit.left) << edit.items.back();
+    }
 }
 
 TEST_F(Windows, MaximizeMakesTheFrameCoverTheUsableScreenAreaAroundTheContent)

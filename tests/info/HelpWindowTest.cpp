@@ -134,6 +134,19 @@ TEST_F(HelpWindow, EditsStayWhileItIsOpenAndANewWindowShowsTheStoredTextStyled)
     EXPECT_EQ(styles(fresh), headingsStyled(HelpText::Text()));
 }
 
+TEST_F(HelpWindow, UndoTakesBackTheUsersEditsButNeverTheHeadingsStyle)
+{
+    Help& help = Help::Instance();
+    help.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help.NativeWindow()));
+    fw::TextArea& area = help.TextArea1();
+    QTest::keyClicks(area.NativeWidget(), "Hi ");
+    for (int press = 0; press < 30; ++press)
+        QTest::keyClick(area.NativeWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(area.Text(), HelpText::Text());
+    EXPECT_EQ(styles(area), headingsStyled(HelpText::Text()));
+}
+
 TEST_F(HelpWindow, TheMenuItemAccessorsReachTheItemsOfTheHelpMenuBar)
 {
     const Help& help = Help::Instance();

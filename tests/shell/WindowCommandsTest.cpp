@@ -82,6 +82,18 @@ TEST_P(WindowCommands, ShowTheirWindowAndTheSameOneWhileItIsOpen)
     EXPECT_EQ(titled(command.title).size(), 1u) << "a closed window is made afresh";
 }
 
+TEST_P(WindowCommands, BringBackTheirWindowWhenTheUserHasMinimizedIt)
+{
+    const CommandCase& command = GetParam();
+    choose(command.item);
+    const std::vector<fw::Window*> shown = titled(command.title);
+    ASSERT_EQ(shown.size(), 1u);
+    shown[0]->NativeWindow()->showMinimized();
+    choose(command.item);
+    EXPECT_EQ(titled(command.title), shown);
+    EXPECT_FALSE(shown[0]->NativeWindow()->isMinimized());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     App, WindowCommands,
     ::testing::Values(CommandCase{"ReferenceShow", &App::ReferenceShow_Action, false, "Internet References",
