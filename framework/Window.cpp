@@ -255,6 +255,14 @@ Control* Window::find(const std::string& name, int index) const
 
 void Window::pressButton(bool defaultRole)
 {
+    // As in any desktop dialog, Return presses the button that has the focus
+    // before the default one.
+    if (defaultRole)
+        for (const auto& control : controls_)
+            if (auto* button = dynamic_cast<PushButton*>(control.get()); button && button->HasFocus()) {
+                button->Push();
+                return;
+            }
     for (const auto& control : controls_) {
         auto* button = dynamic_cast<PushButton*>(control.get());
         if (button && (defaultRole ? button->Default() : button->Cancel()) && button->Enabled()

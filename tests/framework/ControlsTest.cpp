@@ -80,7 +80,7 @@ TEST_F(Controls, ASliderReportsEveryValueSetAlsoAnUnchangedOneAndUserMoves)
     EXPECT_EQ(reported, (std::vector<int>{7000, 8000, 26000}));
 }
 
-TEST_F(Controls, ReturnPressesTheDefaultButtonAndEscapeTheCancelButton)
+TEST_F(Controls, ReturnPressesTheFocusedOrElseTheDefaultButtonAndEscapeTheCancelButton)
 {
     auto& ok = window->AddControl<fw::PushButton>("OK");
     auto& cancel = window->AddControl<fw::PushButton>("Cancel");
@@ -96,9 +96,14 @@ TEST_F(Controls, ReturnPressesTheDefaultButtonAndEscapeTheCancelButton)
     ASSERT_TRUE(QTest::qWaitForWindowActive(window->NativeWindow()));
     QTest::keyClick(window->NativeWindow(), Qt::Key_Return);
     QTest::keyClick(window->NativeWindow(), Qt::Key_Escape);
-    ok.SetEnabled(false);
+    cancel.SetFocus();
     QTest::keyClick(window->NativeWindow(), Qt::Key_Return);
-    EXPECT_EQ(pressed, (std::vector<std::string>{"OK", "Cancel"}));
+    ok.SetEnabled(false);
+    window->NativeWindow()->focusWidget()->clearFocus();
+    QTest::keyClick(window->NativeWindow(), Qt::Key_Return);
+    other.SetFocus();
+    QTest::keyClick(window->NativeWindow(), Qt::Key_Return);
+    EXPECT_EQ(pressed, (std::vector<std::string>{"OK", "Cancel", "Cancel", "Other"}));
 }
 
 class ButtonPresses : public Controls, public ::testing::WithParamInterface<PressRoute> {};
