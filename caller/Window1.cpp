@@ -279,15 +279,6 @@ fw::MenuItem& Window1::PrintBatchSizeBingoSheets3() const { return MenuItemByNam
 fw::MenuItem& Window1::PrintBatchSizeBingoSheets2() const { return MenuItemByName<fw::MenuItem>("PrintBatchSizeBingoSheets2"); }
 fw::MenuItem& Window1::PrintBatchSizeBingoSheets1() const { return MenuItemByName<fw::MenuItem>("PrintBatchSizeBingoSheets1"); }
 fw::MenuItem& Window1::PrintBatchSizeBingoSheets() const { return MenuItemByName<fw::MenuItem>("PrintBatchSizeBingoSheets"); }
-fw::MenuItem& Window1::EditMenu() const { return MenuItemByName<fw::MenuItem>("EditMenu"); }
-fw::MenuItem& Window1::EditSelectAll() const { return MenuItemByName<fw::MenuItem>("EditSelectAll"); }
-fw::MenuItem& Window1::UntitledMenu0() const { return MenuItemByName<fw::MenuItem>("UntitledMenu0"); }
-fw::MenuItem& Window1::EditClear() const { return MenuItemByName<fw::MenuItem>("EditClear"); }
-fw::MenuItem& Window1::EditPaste() const { return MenuItemByName<fw::MenuItem>("EditPaste"); }
-fw::MenuItem& Window1::EditCopy() const { return MenuItemByName<fw::MenuItem>("EditCopy"); }
-fw::MenuItem& Window1::EditCut() const { return MenuItemByName<fw::MenuItem>("EditCut"); }
-fw::MenuItem& Window1::UntitledMenu1() const { return MenuItemByName<fw::MenuItem>("UntitledMenu1"); }
-fw::MenuItem& Window1::EditUndo() const { return MenuItemByName<fw::MenuItem>("EditUndo"); }
 fw::MenuItem& Window1::FileMenu() const { return MenuItemByName<fw::MenuItem>("FileMenu"); }
 fw::QuitMenuItem& Window1::FileQuit() const { return MenuItemByName<fw::QuitMenuItem>("FileQuit"); }
 fw::MenuItem& Window1::FilePrint() const { return MenuItemByName<fw::MenuItem>("FilePrint"); }
