@@ -6,12 +6,11 @@
 #include "MenuItem.h"
 #include "SingleWindow.h"
 #include "TextArea.h"
+#include "WindowDesign.h"
 
 namespace {
 
-const std::string WindowTitle = "Vornalee Help";
-constexpr int WindowWidth = 546;
-constexpr int WindowHeight = 489;
+const fw::WindowDesign Design{"Vornalee Help", 546, 489, false, false};
 constexpr fw::Rect TextBounds{20, 20, 506, 449};
 constexpr fw::Color HeadingColor = fw::RGB(0, 0, 255);
 constexpr fw::Color TextColor = fw::RGB(0, 0, 0);
@@ -42,13 +41,9 @@ bool Help::FilePrintHelp_Action() { return HelpPrinting::Print(); }
 
 void Help::Layout()
 {
+    // The bar first: the content area's size is below it.
     SetMenuBar(MenuBar2::Instance());
-    SetTitle(WindowTitle);
-    SetWidth(WindowWidth);
-    SetHeight(WindowHeight);
-    SetMinimizeButton(false);
-    SetMaximizeButton(false);
-    SetResizable(false);
+    fw::ApplyDesign(*this, Design);
 }
 
 void Help::CreateControls()

@@ -5,14 +5,14 @@
 #include "PopupMenu.h"
 #include "PushButton.h"
 #include "SingleWindow.h"
+#include "WindowDesign.h"
 
 #include <iterator>
 #include <string>
 
 namespace {
 
-constexpr int DesignWidth = 268;
-constexpr int DesignHeight = 137;
+const fw::WindowDesign Design{"Setup Letters", 268, 137, false, false};
 
 // Column c's label and pop-up menu stand 48 points right of column c - 1's.
 struct ColumnDesign {
@@ -49,15 +49,7 @@ void Window2::MyOK_Action(fw::PushButton&)
 
 void Window2::PushButton2_Action(fw::PushButton&) { Close(); }
 
-void Window2::Layout()
-{
-    SetTitle("Setup Letters");
-    SetWidth(DesignWidth);
-    SetHeight(DesignHeight);
-    SetMinimizeButton(false);
-    SetMaximizeButton(false);
-    SetResizable(false);
-}
+void Window2::Layout() { fw::ApplyDesign(*this, Design); }
 
 void Window2::CreateControls()
 {
