@@ -3,6 +3,7 @@
 #include "Label.h"
 #include "PopupMenu.h"
 #include "PushButton.h"
+#include "SmallWindowTesting.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -72,14 +73,8 @@ TEST_F(LettersDialog, IsASmallFixedWindowOfFiveLetterMenusEachStartingAtA)
 {
     Window2& dialog = open();
     EXPECT_EQ(dialog.Title(), "Setup Letters");
-    EXPECT_EQ(dialog.Width(), 268);
-    EXPECT_EQ(dialog.Height(), 137);
+    expectFixedSize(dialog, 268, 137, false);
     EXPECT_EQ(dialog.MenuBar(), nullptr);
-    const Qt::WindowFlags flags = dialog.NativeWindow()->windowFlags();
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_EQ(dialog.NativeWindow()->minimumSize(), dialog.NativeWindow()->maximumSize());
     EXPECT_FALSE(dialog.NativeWindow()->isModal());
 
     const std::vector<fw::Control*> controls = dialog.Controls();
