@@ -37,12 +37,6 @@ protected:
                dialog.PM5().Text();
     }
 
-    static void flush()
-    {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-
     static std::string joined(const std::vector<std::string>& texts)
     {
         std::string all;
@@ -137,7 +131,7 @@ TEST_F(LettersDialog, StandsTwentyPointsRightOfAndBelowTheCallerWindowWhereverIt
 TEST_F(LettersDialog, OKAtOnceGivesFiveAAndTheChangeLettersMark)
 {
     click(open().MyOK());
-    flush();
+    flushEvents();
     EXPECT_EQ(lettersInUse(), "AAAAA");
     EXPECT_EQ(joined(letterLabels()), "AAAAA");
     EXPECT_EQ(marked(LetterItems), std::vector<std::string>{"SetupChangeLetters"});
@@ -168,7 +162,7 @@ TEST_F(LettersDialog, CancelEscapeAndTheCloseBoxChangeNothing)
         Window2& dialog = open();
         pick(dialog, "QQQQQ");
         leave(dialog);
-        flush();
+        flushEvents();
         EXPECT_FALSE(fw::SingleWindow<Window2>::Exists());
         EXPECT_EQ(lettersInUse(), "BINGO");
         EXPECT_EQ(joined(letterLabels()), "BINGO");
@@ -183,7 +177,7 @@ TEST_F(LettersDialog, ReturnPressesOK)
     Window2& dialog = open();
     pick(dialog, "ZY");
     QTest::keyClick(dialog.PM2().NativeWidget(), Qt::Key_Return);
-    flush();
+    flushEvents();
     EXPECT_EQ(lettersInUse(), "ZYAAA");
     EXPECT_FALSE(fw::SingleWindow<Window2>::Exists());
 }
