@@ -284,6 +284,12 @@ fw::QuitMenuItem& Window1::FileQuit() const { return MenuItemByName<fw::QuitMenu
 fw::MenuItem& Window1::FilePrint() const { return MenuItemByName<fw::MenuItem>("FilePrint"); }
 fw::MenuItem& Window1::FilePrintHelp() const { return MenuItemByName<fw::MenuItem>("FilePrintHelp"); }
 
+void Window1::ShowLetters()
+{
+    for (int column = 0; column < Columns::Count; ++column)
+        letterLabel(column).SetText(Columns::Letter(column));
+}
+
 fw::Label& Window1::letterLabel(int column) const
 {
     return ControlByName<fw::Label>("StaticText" + fw::Str(column + 1));
@@ -390,8 +396,7 @@ void Window1::Initialize()
     ClearGame().SetVisible(false);
     ThisCall().SetText(CallRules::ReadyText);
     CheckGroups::CheckOnly(*MenuBar(), CheckGroups::Letters, Module1::DefaultBingo);
-    for (int column = 0; column < Columns::Count; ++column)
-        letterLabel(column).SetText(Columns::Letter(column));
+    ShowLetters();
     clearSpots();
     Dummy().SetFocus();
     UpdateFont();

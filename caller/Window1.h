@@ -122,6 +122,8 @@ public:
     // Sets Module1::C from the scheme named by Module1::FontColor, unless it
     // names none, and recolours the letter, count, call and speed labels.
     void UpdateFont();
+    // Shows the column letters in use over the board's columns.
+    void ShowLetters();
 
 protected:
     void Layout() override;
