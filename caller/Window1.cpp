@@ -39,11 +39,6 @@ constexpr int ConfirmFlags = 305;  // OK and Cancel, caution icon, Cancel the de
 constexpr int AnsweredOk = 1;
 constexpr int ClearGameDrop = 14;  // ClearGame stands this much lower than StartGame after a resize
 
-void setBounds(fw::Control& control, const CallerDesign::Bounds& bounds)
-{
-    control.SetBounds(bounds.left, bounds.top, bounds.width, bounds.height);
-}
-
 }  // namespace
 
 Window1& Window1::Instance() { return fw::SingleWindow<Window1>::Instance(); }
@@ -175,7 +170,7 @@ void Window1::makeSlider1()
 {
     auto& slider = AddControl<fw::Slider>("Slider1");
     const CallerDesign::SliderSpec& spec = CallerDesign::SpeedSlider;
-    setBounds(slider, spec.bounds);
+    slider.SetBounds(spec.bounds);
     slider.SetRange(spec.minimum, spec.maximum);
     slider.SetValue(spec.value);
     slider.SetLineStep(spec.lineStep);
@@ -187,7 +182,7 @@ void Window1::makeSlider1()
 void Window1::makeComboBox1()
 {
     auto& list = AddControl<fw::ComboBox>("ComboBox1");
-    setBounds(list, CallerDesign::PatternList);
+    list.SetBounds(CallerDesign::PatternList);
     for (const std::string& name : PatternTable::Names())
         list.AddRow(name);
     list.SetListIndex(0);
@@ -197,18 +192,18 @@ void Window1::makeComboBox1()
 void Window1::makeCover()
 {
     auto& cover = AddControl<fw::Canvas>("Cover");
-    setBounds(cover, CallerDesign::PatternCover);
+    cover.SetBounds(CallerDesign::PatternCover);
     cover.MouseDown = [this](fw::Canvas& c, int x, int y) { return Cover_MouseDown(c, x, y); };
 }
 
 void Window1::makeDummy()
 {
     auto& dummy = AddControl<fw::ComboBox>("Dummy");
-    setBounds(dummy, CallerDesign::FocusHolder);
+    dummy.SetBounds(CallerDesign::FocusHolder);
     dummy.SetListIndex(0);
 }
 
-void Window1::makeRubberViews1() { setBounds(AddControl<fw::RubberViews>("RubberViews1"), CallerDesign::ResizingKit); }
+void Window1::makeRubberViews1() { AddControl<fw::RubberViews>("RubberViews1").SetBounds(CallerDesign::ResizingKit); }
 
 void Window1::makeBloomTimer()
 {

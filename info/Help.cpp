@@ -49,7 +49,7 @@ void Help::Layout()
 void Help::CreateControls()
 {
     auto& area = AddControl<fw::TextArea>("TextArea1");
-    area.SetBounds(TextBounds.left, TextBounds.top, TextBounds.width, TextBounds.height);
+    area.SetBounds(TextBounds);
     area.SetScrollbarHorizontal(false);
     area.SetScrollbarVertical(true);
     area.SetAcceptTabs(false);
