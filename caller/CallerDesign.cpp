@@ -47,10 +47,10 @@ const Spec& byName(const Spec (&specs)[N], const std::string& name)
 }  // namespace
 
 const SliderSpec SpeedSlider{{529, 480, 195, 21}, 1000, 26000, 7000, 1, 20};
-const Bounds PatternList{44, 448, 199, 20};
-const Bounds PatternCover{296, 340, 154, 154};
-const Bounds FocusHolder{-140, 532, 80, 20};
-const Bounds ResizingKit{20, 513, 20, 20};
+const fw::Rect PatternList{44, 448, 199, 20};
+const fw::Rect PatternCover{296, 340, 154, 154};
+const fw::Rect FocusHolder{-140, 532, 80, 20};
+const fw::Rect ResizingKit{20, 513, 20, 20};
 const int CallPeriod = 5000;
 const int BloomDelay = 1000;
 

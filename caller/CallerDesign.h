@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Color.h"
+#include "Window.h"
 
 #include <string>
 
@@ -30,24 +31,20 @@ struct ButtonSpec {
 const LabelSpec& Label(const std::string& name);
 const ButtonSpec& Button(const std::string& name);
 
-struct Bounds {
-    int left, top, width, height;
-};
-
 // The calling-speed slider: its value is the calling period in a reversed
 // scale (see CallRules).
 struct SliderSpec {
-    Bounds bounds;
+    fw::Rect bounds;
     int minimum, maximum, value, lineStep, pageStep;
 };
 extern const SliderSpec SpeedSlider;
 
-extern const Bounds PatternList;
+extern const fw::Rect PatternList;
 // Over the pattern cells, taking the presses on them.
-extern const Bounds PatternCover;
+extern const fw::Rect PatternCover;
 // Outside the content area: holds the focus so that no visible control shows it.
-extern const Bounds FocusHolder;
-extern const Bounds ResizingKit;
+extern const fw::Rect FocusHolder;
+extern const fw::Rect ResizingKit;
 
 // Milliseconds: the calling timer's period until the slider sets it, and the
 // wait before the window fills the screen.

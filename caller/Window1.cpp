@@ -39,11 +39,6 @@ constexpr int ConfirmFlags = 305;  // OK and Cancel, caution icon, Cancel the de
 constexpr int AnsweredOk = 1;
 constexpr int ClearGameDrop = 14;  // ClearGame stands this much lower than StartGame after a resize
 
-void setBounds(fw::Control& control, const CallerDesign::Bounds& bounds)
-{
-    control.SetBounds(bounds.left, bounds.top, bounds.width, bounds.height);
-}
-
 }  // namespace
 
 Window1& Window1::Instance() { return fw::SingleWindow<Window1>::Instance(); }
@@ -175,7 +170,7 @@ void Window1::makeSlider1()
 {
     auto& slider = AddControl<fw::Slider>("Slider1");
     const CallerDesign::SliderSpec& spec = CallerDesign::SpeedSlider;
-    setBounds(slider, spec.bounds);
+    slider.SetBounds(spec.bounds);
     slider.SetRange(spec.minimum, spec.maximum);
     slider.SetValue(spec.value);
     slider.SetLineStep(spec.lineStep);
@@ -187,7 +182,7 @@ void Window1::makeSlider1()
 void Window1::makeComboBox1()
 {
     auto& list = AddControl<fw::ComboBox>("ComboBox1");
-    setBounds(list, CallerDesign::PatternList);
+    list.SetBounds(CallerDesign::PatternList);
     for (const std::string& name : PatternTable::Names())
         list.AddRow(name);
     list.SetListIndex(0);
@@ -197,18 +192,18 @@ void Window1::makeComboBox1()
 void Window1::makeCover()
 {
     auto& cover = AddControl<fw::Canvas>("Cover");
-    setBounds(cover, CallerDesign::PatternCover);
+    cover.SetBounds(CallerDesign::PatternCover);
     cover.MouseDown = [this](fw::Canvas& c, int x, int y) { return Cover_MouseDown(c, x, y); };
 }
 
 void Window1::makeDummy()
 {
     auto& dummy = AddControl<fw::ComboBox>("Dummy");
-    setBounds(dummy, CallerDesign::FocusHolder);
+    dummy.SetBounds(CallerDesign::FocusHolder);
     dummy.SetListIndex(0);
 }
 
-void Window1::makeRubberViews1() { setBounds(AddControl<fw::RubberViews>("RubberViews1"), CallerDesign::ResizingKit); }
+void Window1::makeRubberViews1() { AddControl<fw::RubberViews>("RubberViews1").SetBounds(CallerDesign::ResizingKit); }
 
 void Window1::makeBloomTimer()
 {
@@ -279,19 +274,16 @@ fw::MenuItem& Window1::PrintBatchSizeBingoSheets3() const { return MenuItemByNam
 fw::MenuItem& Window1::PrintBatchSizeBingoSheets2() const { return MenuItemByName<fw::MenuItem>("PrintBatchSizeBingoSheets2"); }
 fw::MenuItem& Window1::PrintBatchSizeBingoSheets1() const { return MenuItemByName<fw::MenuItem>("PrintBatchSizeBingoSheets1"); }
 fw::MenuItem& Window1::PrintBatchSizeBingoSheets() const { return MenuItemByName<fw::MenuItem>("PrintBatchSizeBingoSheets"); }
-fw::MenuItem& Window1::EditMenu() const { return MenuItemByName<fw::MenuItem>("EditMenu"); }
-fw::MenuItem& Window1::EditSelectAll() const { return MenuItemByName<fw::MenuItem>("EditSelectAll"); }
-fw::MenuItem& Window1::UntitledMenu0() const { return MenuItemByName<fw::MenuItem>("UntitledMenu0"); }
-fw::MenuItem& Window1::EditClear() const { return MenuItemByName<fw::MenuItem>("EditClear"); }
-fw::MenuItem& Window1::EditPaste() const { return MenuItemByName<fw::MenuItem>("EditPaste"); }
-fw::MenuItem& Window1::EditCopy() const { return MenuItemByName<fw::MenuItem>("EditCopy"); }
-fw::MenuItem& Window1::EditCut() const { return MenuItemByName<fw::MenuItem>("EditCut"); }
-fw::MenuItem& Window1::UntitledMenu1() const { return MenuItemByName<fw::MenuItem>("UntitledMenu1"); }
-fw::MenuItem& Window1::EditUndo() const { return MenuItemByName<fw::MenuItem>("EditUndo"); }
 fw::MenuItem& Window1::FileMenu() const { return MenuItemByName<fw::MenuItem>("FileMenu"); }
 fw::QuitMenuItem& Window1::FileQuit() const { return MenuItemByName<fw::QuitMenuItem>("FileQuit"); }
 fw::MenuItem& Window1::FilePrint() const { return MenuItemByName<fw::MenuItem>("FilePrint"); }
 fw::MenuItem& Window1::FilePrintHelp() const { return MenuItemByName<fw::MenuItem>("FilePrintHelp"); }
+
+void Window1::ShowLetters()
+{
+    for (int column = 0; column < Columns::Count; ++column)
+        letterLabel(column).SetText(Columns::Letter(column));
+}
 
 fw::Label& Window1::letterLabel(int column) const
 {
@@ -399,8 +391,7 @@ void Window1::Initialize()
     ClearGame().SetVisible(false);
     ThisCall().SetText(CallRules::ReadyText);
     CheckGroups::CheckOnly(*MenuBar(), CheckGroups::Letters, Module1::DefaultBingo);
-    for (int column = 0; column < Columns::Count; ++column)
-        letterLabel(column).SetText(Columns::Letter(column));
+    ShowLetters();
     clearSpots();
     Dummy().SetFocus();
     UpdateFont();

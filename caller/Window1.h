@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Color.h"
+#include "EditMenuItems.h"
 #include "Window.h"
 
 namespace SettingsFile {
@@ -22,7 +23,7 @@ class Timer;
 }  // namespace fw
 
 // The caller window: runs the game, shows and speaks the calls.
-class Window1 final : public fw::Window {
+class Window1 final : public fw::Window, public EditMenuItems<Window1> {
 public:
     // The one caller window, made on first use.
     static Window1& Instance();
@@ -83,15 +84,6 @@ public:
     fw::MenuItem& PrintBatchSizeBingoSheets2() const;
     fw::MenuItem& PrintBatchSizeBingoSheets1() const;
     fw::MenuItem& PrintBatchSizeBingoSheets() const;
-    fw::MenuItem& EditMenu() const;
-    fw::MenuItem& EditSelectAll() const;
-    fw::MenuItem& UntitledMenu0() const;
-    fw::MenuItem& EditClear() const;
-    fw::MenuItem& EditPaste() const;
-    fw::MenuItem& EditCopy() const;
-    fw::MenuItem& EditCut() const;
-    fw::MenuItem& UntitledMenu1() const;
-    fw::MenuItem& EditUndo() const;
     fw::MenuItem& FileMenu() const;
     fw::QuitMenuItem& FileQuit() const;
     fw::MenuItem& FilePrint() const;
@@ -130,6 +122,8 @@ public:
     // Sets Module1::C from the scheme named by Module1::FontColor, unless it
     // names none, and recolours the letter, count, call and speed labels.
     void UpdateFont();
+    // Shows the column letters in use over the board's columns.
+    void ShowLetters();
 
 protected:
     void Layout() override;

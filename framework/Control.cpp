@@ -1,6 +1,7 @@
 #include "Control.h"
 
 #include "FontMap.h"
+#include "Window.h"
 
 #include <QWidget>
 
@@ -25,6 +26,8 @@ void Control::SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
 void Control::SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
 void Control::SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
 void Control::SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
+
+void Control::SetBounds(const Rect& bounds) { SetBounds(bounds.left, bounds.top, bounds.width, bounds.height); }
 
 void Control::SetBounds(int left, int top, int width, int height)
 {

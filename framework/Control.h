@@ -7,6 +7,7 @@ class QWidget;
 namespace fw {
 
 class Window;
+struct Rect;
 
 // A control held by a window under a name (and an index within a control
 // set). Bounds are in points of the window's content area.
@@ -30,6 +31,7 @@ public:
     void SetWidth(int width);
     void SetHeight(int height);
     void SetBounds(int left, int top, int width, int height);
+    void SetBounds(const Rect& bounds);
 
     bool Visible() const;
     void SetVisible(bool visible);

@@ -173,16 +173,6 @@ void Window::SetMaximizeButton(bool shown) { widget_->setWindowFlag(Qt::WindowMa
 
 void Window::SetMinimizeButton(bool shown) { widget_->setWindowFlag(Qt::WindowMinimizeButtonHint, shown); }
 
-void Window::SetResizable(bool resizable)
-{
-    if (resizable) {
-        widget_->setMinimumSize(0, 0);
-        widget_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    } else {
-        widget_->setFixedSize(widget_->size());
-    }
-}
-
 void Window::SetFixedSize(int width, int height)
 {
     widget_->setFixedSize(width + widget_->contentOffset().x(), height + widget_->contentOffset().y());

@@ -62,8 +62,6 @@ public:
     void SetTitle(const std::string& title);
     void SetMaximizeButton(bool shown);
     void SetMinimizeButton(bool shown);
-    // A window that is not resizable keeps the size it has when this is set.
-    void SetResizable(bool resizable);
     // Gives the content area this size for good: the user cannot resize it.
     void SetFixedSize(int width, int height);
     // A movable modal window: while it shows, the program's other windows

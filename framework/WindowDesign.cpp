@@ -20,7 +20,7 @@ template <class C>
 C& addDesigned(Window& window, const ControlDesign& design)
 {
     auto& control = window.AddControl<C>(design.name);
-    control.SetBounds(design.bounds.left, design.bounds.top, design.bounds.width, design.bounds.height);
+    control.SetBounds(design.bounds);
     control.SetTextFont(design.font);
     control.SetTextSize(design.size);
     control.SetBold(design.bold);

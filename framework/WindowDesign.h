@@ -7,7 +7,7 @@ namespace fw {
 class Label;
 class PushButton;
 
-// The design of a small fixed-size window: a close box, no maximize button,
+// The design of a window of fixed size: a close box, no maximize button,
 // and the minimize button and modality as given.
 struct WindowDesign {
     const char* title;

@@ -1,11 +1,11 @@
 #include "AboutBox.h"
 
-#include "Application.h"
 #include "Label.h"
 #include "Maker.h"
 #include "PushButton.h"
 #include "Services.h"
 #include "SingleWindow.h"
+#include "VersionLabel.h"
 #include "WindowDesign.h"
 
 #include <string>
@@ -42,13 +42,7 @@ void AboutBox::PushButton1_Action(fw::PushButton&) { fw::ShowURL(authorMail()); 
 
 void AboutBox::PushButton2_Action(fw::PushButton&) { fw::ShowURL(Maker::WebSite()); }
 
-// The long version names the product too, more than the design's room for
-// a version number holds.
-void AboutBox::StaticText4_Open(fw::Label& label)
-{
-    label.SetText(fw::Application::Instance()->LongVersion());
-    label.WidenToText();
-}
+void AboutBox::StaticText4_Open(fw::Label& label) { VersionLabel::ShowRunningVersion(label); }
 
 void AboutBox::Event_Open() { StaticText4_Open(StaticText4()); }
 

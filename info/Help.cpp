@@ -41,6 +41,7 @@ bool Help::FilePrintHelp_Action() { return HelpPrinting::Print(); }
 
 void Help::Layout()
 {
+    // The bar first: the content area's size is below it.
     SetMenuBar(MenuBar2::Instance());
     fw::ApplyDesign(*this, Design);
 }
@@ -48,7 +49,7 @@ void Help::Layout()
 void Help::CreateControls()
 {
     auto& area = AddControl<fw::TextArea>("TextArea1");
-    area.SetBounds(TextBounds.left, TextBounds.top, TextBounds.width, TextBounds.height);
+    area.SetBounds(TextBounds);
     area.SetScrollbarHorizontal(false);
     area.SetScrollbarVertical(true);
     area.SetAcceptTabs(false);
@@ -65,14 +66,5 @@ void Help::CreateControls()
 
 fw::TextArea& Help::TextArea1() const { return ControlByName<fw::TextArea>("TextArea1"); }
 
-fw::MenuItem& Help::EditMenu() const { return MenuItemByName<fw::MenuItem>("EditMenu"); }
-fw::MenuItem& Help::EditSelectAll() const { return MenuItemByName<fw::MenuItem>("EditSelectAll"); }
-fw::MenuItem& Help::UntitledMenu0() const { return MenuItemByName<fw::MenuItem>("UntitledMenu0"); }
-fw::MenuItem& Help::EditClear() const { return MenuItemByName<fw::MenuItem>("EditClear"); }
-fw::MenuItem& Help::EditPaste() const { return MenuItemByName<fw::MenuItem>("EditPaste"); }
-fw::MenuItem& Help::EditCopy() const { return MenuItemByName<fw::MenuItem>("EditCopy"); }
-fw::MenuItem& Help::EditCut() const { return MenuItemByName<fw::MenuItem>("EditCut"); }
-fw::MenuItem& Help::UntitledMenu1() const { return MenuItemByName<fw::MenuItem>("UntitledMenu1"); }
-fw::MenuItem& Help::EditUndo() const { return MenuItemByName<fw::MenuItem>("EditUndo"); }
 fw::MenuItem& Help::FileMenu() const { return MenuItemByName<fw::MenuItem>("FileMenu"); }
 fw::MenuItem& Help::FilePrintHelp() const { return MenuItemByName<fw::MenuItem>("FilePrintHelp"); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EditMenuItems.h"
 #include "Window.h"
 
 namespace fw {
@@ -10,7 +11,7 @@ class TextArea;
 // The help window: the help text, its headings blue and bold, in a text
 // area the user may scroll, select, copy and edit until the window closes.
 // It has its own menu bar and prints the help itself while frontmost.
-class Help final : public fw::Window {
+class Help final : public fw::Window, public EditMenuItems<Help> {
 public:
     // The open help window, or a new one, made visible with the stored text.
     static Help& Instance();
@@ -21,15 +22,6 @@ public:
     void TextArea1_Open(fw::TextArea& area);
 
     // Items of the window's menu bar, looked up by name on every call.
-    fw::MenuItem& EditMenu() const;
-    fw::MenuItem& EditSelectAll() const;
-    fw::MenuItem& UntitledMenu0() const;
-    fw::MenuItem& EditClear() const;
-    fw::MenuItem& EditPaste() const;
-    fw::MenuItem& EditCopy() const;
-    fw::MenuItem& EditCut() const;
-    fw::MenuItem& UntitledMenu1() const;
-    fw::MenuItem& EditUndo() const;
     fw::MenuItem& FileMenu() const;
     fw::MenuItem& FilePrintHelp() const;
 

@@ -23,24 +23,30 @@ namespace {
 
 constexpr int LettersDialogOffset = 20;
 
+// Puts the value of the chosen item of a check group into the setting and
+// moves the group's check mark to that item.
+template <class Group, class Setting>
+void choose(const Group& group, const char* item, Setting& setting)
+{
+    setting = CheckGroups::ByItem(group, item).value;
+    CheckGroups::CheckOnly(MenuBar1::Instance(), group, setting);
+}
+
 bool chooseSound(const char* item)
 {
-    Module1::SoundFlag = CheckGroups::ByItem(CheckGroups::Sound, item).value;
-    CheckGroups::CheckOnly(MenuBar1::Instance(), CheckGroups::Sound, Module1::SoundFlag);
+    choose(CheckGroups::Sound, item, Module1::SoundFlag);
     return false;
 }
 
 bool chooseBatchSize(const char* item)
 {
-    Module1::BatchSize = CheckGroups::ByItem(CheckGroups::BatchSizes, item).value;
-    CheckGroups::CheckOnly(MenuBar1::Instance(), CheckGroups::BatchSizes, Module1::BatchSize);
+    choose(CheckGroups::BatchSizes, item, Module1::BatchSize);
     return false;
 }
 
 bool chooseColourScheme(const char* item)
 {
-    Module1::FontColor = CheckGroups::ByItem(CheckGroups::FontColors, item).value;
-    CheckGroups::CheckOnly(MenuBar1::Instance(), CheckGroups::FontColors, Module1::FontColor);
+    choose(CheckGroups::FontColors, item, Module1::FontColor);
     Window1::Instance().UpdateFont();
     return true;
 }

@@ -1,9 +1,9 @@
 #include "selfTest.h"
 
-#include "Application.h"
 #include "Label.h"
 #include "PushButton.h"
 #include "SingleWindow.h"
+#include "VersionLabel.h"
 #include "WindowDesign.h"
 #include "updateWindow.h"
 
@@ -22,13 +22,7 @@ const fw::ButtonDesign CheckButton{{"PushButton1", {28, 61, 157, 21}, "System", 
 
 selfTest& selfTest::Instance() { return fw::SingleWindow<selfTest>::Instance(); }
 
-// The long version names the product too, more than the design's room for
-// a version number holds.
-void selfTest::Label2_Open(fw::Label& label)
-{
-    label.SetText(fw::Application::Instance()->LongVersion());
-    label.WidenToText();
-}
+void selfTest::Label2_Open(fw::Label& label) { VersionLabel::ShowRunningVersion(label); }
 
 void selfTest::PushButton1_Action(fw::PushButton&) { updateWindow::Instance().Show(); }
 

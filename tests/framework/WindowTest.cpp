@@ -162,12 +162,12 @@ TEST_F(Windows, PositionAndSizeAreThoseOfTheContentArea)
     EXPECT_LE(window.Bounds().top, window.Top());
 }
 
-TEST_F(Windows, AWindowThatIsNotResizableKeepsItsSizeAndShowsNoMinimizeOrMaximizeButton)
+TEST_F(Windows, AWindowOfFixedSizeKeepsItsSizeAndShowsNoMinimizeOrMaximizeButton)
 {
     Sample& window = Sample::Instance();
     window.SetMinimizeButton(false);
     window.SetMaximizeButton(false);
-    window.SetResizable(false);
+    window.SetFixedSize(300, 200);
     window.Show();
     window.SetWidth(420);
     window.NativeWindow()->resize(500, 400);
@@ -177,9 +177,9 @@ TEST_F(Windows, AWindowThatIsNotResizableKeepsItsSizeAndShowsNoMinimizeOrMaximiz
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
-    window.SetResizable(true);
-    window.SetWidth(420);
+    window.SetFixedSize(420, 250);
     EXPECT_EQ(window.Width(), 420);
+    EXPECT_EQ(window.Height(), 250);
 }
 
 // A bar with one menu holding a plain item and a quit item.

@@ -119,7 +119,7 @@ TEST_F(HelpPrintingTest, ACancelPrintsNothingAndLeavesNoHelpWindowOpenWhetherOne
         EXPECT_TRUE(printWith(ScriptedPrinter::Answer::Cancel));
         EXPECT_EQ(printer->dialogs, 1);
         EXPECT_FALSE(fw::SingleWindow<Help>::Exists()) << open;
-        flush();
+        flushEvents();
         EXPECT_TRUE(fw::Window::OpenWindows().empty()) << open;
     }
 }

@@ -1,14 +1,6 @@
 #include "HelpTestSupport.h"
 
-#include <QCoreApplication>
-
 #include <sstream>
-
-void HelpWindows::flush()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
 
 std::vector<std::string> linesOf(const std::string& text)
 {

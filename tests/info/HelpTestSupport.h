@@ -25,11 +25,8 @@ protected:
     {
         if (fw::SingleWindow<Help>::Exists())
             closeAndFlush(Help::Instance());
-        flush();
+        flushEvents();
     }
-
-    // Lets the event loop delete closed windows.
-    static void flush();
 };
 
 // The print-help command at 16:05 on 7 March 2026 in a German locale,

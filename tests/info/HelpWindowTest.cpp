@@ -3,6 +3,7 @@
 #include "HelpText.h"
 #include "MenuBar2.h"
 #include "MenuItem.h"
+#include "SmallWindowTesting.h"
 #include "TextArea.h"
 
 #include <QCoreApplication>
@@ -76,13 +77,7 @@ TEST_F(HelpWindow, IsMadeVisibleWithItsDesignAndItsOwnMenuBar)
     Help& help = Help::Instance();
     EXPECT_TRUE(help.NativeWindow()->isVisible());
     EXPECT_EQ(help.Title(), "Vornalee Help");
-    EXPECT_EQ(help.Width(), 546);
-    EXPECT_EQ(help.Height(), 489);
-    EXPECT_EQ(help.NativeWindow()->minimumSize(), help.NativeWindow()->maximumSize());
-    const Qt::WindowFlags flags = help.NativeWindow()->windowFlags();
-    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    expectFixedSize(help, 546, 489, false);
     EXPECT_EQ(help.MenuBar(), &MenuBar2::Instance());
 
     fw::TextArea& area = help.TextArea1();

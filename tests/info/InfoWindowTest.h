@@ -19,9 +19,7 @@ class InfoWindowTest : public ::testing::Test {
 protected:
     void TearDown() override
     {
-        fw::Window::CloseAll();
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
+        closeAllAndFlush();
     }
 
     static void click(fw::PushButton& button) { QTest::mouseClick(button.NativeWidget(), Qt::LeftButton); }

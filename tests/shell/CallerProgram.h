@@ -1,12 +1,10 @@
 #pragma once
 
-#include "App.h"
 #include "Label.h"
 #include "Module1.h"
-#include "PrivatePreferences.h"
+#include "Program.h"
 #include "PushButton.h"
 #include "RecordingMessageBoxes.h"
-#include "RecordingSpeech.h"
 #include "ScriptedPrinter.h"
 #include "ScriptedShuffle.h"
 #include "Seam.h"
@@ -22,25 +20,16 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include <gtest/gtest.h>
-
-#include <optional>
 #include <string>
 #include <vector>
 
-// The application with its caller window, a private preferences folder
-// (default settings unless a test writes its own), scripted message boxes,
-// a recorded voice, a shuffle that reverses the draw order and a print
-// dialog that records what is drawn. Commands are chosen as a user chooses
-// them: through the caller window's own menu items, found by name.
-class CallerProgram : public ::testing::Test {
+// The application as in Program (default settings unless a test writes its
+// own), with its caller window, scripted message boxes, a shuffle that
+// reverses the draw order and a print dialog that records what is drawn.
+// Commands are chosen as a user chooses them: through the caller window's
+// own menu items, found by name.
+class CallerProgram : public Program {
 protected:
-    void SetUp() override
-    {
-        Module1::Create();
-        app.emplace(argc, argv);
-    }
-
     void TearDown() override
     {
         if (fw::SingleWindow<Window2>::Exists())
@@ -100,19 +89,12 @@ protected:
                 caller().StaticText4().Text(), caller().StaticText5().Text()};
     }
 
-    PrivatePreferences preferences;
     RecordingMessageBoxes boxes;
-    RecordingSpeech speech;
     ScriptedShuffle shuffle{ScriptedShuffle::Order::Reversed};
     ScriptedPrinter printer{ScriptedPrinter::Answer::Record};
     fw::ScopedSeam<fw::MessageBoxService> boxesSeam{boxes};
-    fw::ScopedSeam<fw::SpeechService> speechSeam{speech};
     fw::ScopedSeam<fw::ShuffleService> shuffleSeam{shuffle};
     fw::ScopedSeam<fw::PrinterService> printerSeam{printer};
-    int argc = 1;
-    char name[9] = "vornalee";
-    char* argv[2] = {name, nullptr};
-    std::optional<App> app;
 };
 
 inline void click(fw::PushButton& button) { QTest::mouseClick(button.NativeWidget(), Qt::LeftButton); }

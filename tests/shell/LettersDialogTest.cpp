@@ -3,6 +3,7 @@
 #include "Label.h"
 #include "PopupMenu.h"
 #include "PushButton.h"
+#include "SmallWindowTesting.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -36,12 +37,6 @@ protected:
                dialog.PM5().Text();
     }
 
-    static void flush()
-    {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-
     static std::string joined(const std::vector<std::string>& texts)
     {
         std::string all;
@@ -72,14 +67,8 @@ TEST_F(LettersDialog, IsASmallFixedWindowOfFiveLetterMenusEachStartingAtA)
 {
     Window2& dialog = open();
     EXPECT_EQ(dialog.Title(), "Setup Letters");
-    EXPECT_EQ(dialog.Width(), 268);
-    EXPECT_EQ(dialog.Height(), 137);
+    expectFixedSize(dialog, 268, 137, false);
     EXPECT_EQ(dialog.MenuBar(), nullptr);
-    const Qt::WindowFlags flags = dialog.NativeWindow()->windowFlags();
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_EQ(dialog.NativeWindow()->minimumSize(), dialog.NativeWindow()->maximumSize());
     EXPECT_FALSE(dialog.NativeWindow()->isModal());
 
     const std::vector<fw::Control*> controls = dialog.Controls();
@@ -142,7 +131,7 @@ TEST_F(LettersDialog, StandsTwentyPointsRightOfAndBelowTheCallerWindowWhereverIt
 TEST_F(LettersDialog, OKAtOnceGivesFiveAAndTheChangeLettersMark)
 {
     click(open().MyOK());
-    flush();
+    flushEvents();
     EXPECT_EQ(lettersInUse(), "AAAAA");
     EXPECT_EQ(joined(letterLabels()), "AAAAA");
     EXPECT_EQ(marked(LetterItems), std::vector<std::string>{"SetupChangeLetters"});
@@ -173,7 +162,7 @@ TEST_F(LettersDialog, CancelEscapeAndTheCloseBoxChangeNothing)
         Window2& dialog = open();
         pick(dialog, "QQQQQ");
         leave(dialog);
-        flush();
+        flushEvents();
         EXPECT_FALSE(fw::SingleWindow<Window2>::Exists());
         EXPECT_EQ(lettersInUse(), "BINGO");
         EXPECT_EQ(joined(letterLabels()), "BINGO");
@@ -188,7 +177,7 @@ TEST_F(LettersDialog, ReturnPressesOK)
     Window2& dialog = open();
     pick(dialog, "ZY");
     QTest::keyClick(dialog.PM2().NativeWidget(), Qt::Key_Return);
-    flush();
+    flushEvents();
     EXPECT_EQ(lettersInUse(), "ZYAAA");
     EXPECT_FALSE(fw::SingleWindow<Window2>::Exists());
 }

@@ -40,9 +40,7 @@ protected:
 
     void TearDown() override
     {
-        fw::Window::CloseAll();
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
+        closeAllAndFlush();
     }
 
     static void choose(const std::string& item) { MenuBar1::Instance().Lookup(item)->NativeAction()->trigger(); }

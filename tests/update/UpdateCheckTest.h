@@ -33,9 +33,7 @@ protected:
 
     void TearDown() override
     {
-        fw::Window::CloseAll();
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
+        closeAllAndFlush();
     }
 
     static bool updateOpen() { return fw::SingleWindow<updateWindow>::Exists(); }
