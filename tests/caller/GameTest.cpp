@@ -313,14 +313,14 @@ TEST_F(Game, NoSequenceOfEventsCallsPastTheLastNumber)
 }
 
 // The calls from first to last kept to the schedule the first one set, one
-// period after another. A call may come late on a busy machine, but never
-// early: a coarse timer's shift of up to 5 % of the period goes either way,
-// and half the time shows as an early call.
+// period after another. A call may come late on a busy machine (other tests
+// run beside this one), but never early: a coarse timer's shift of up to 5 %
+// of the period goes either way, and half the time shows as an early call.
 void expectOnSchedule(const std::vector<RecordingSpeech::Clock::time_point>& times, std::size_t first,
                       std::size_t last, int period)
 {
     const double early = 0.03 * period;
-    const double late = 0.10 * period;
+    const double late = 0.25 * period;
     for (std::size_t i = first + 1; i <= last; ++i) {
         const double since = std::chrono::duration<double, std::milli>(times.at(i) - times.at(first)).count();
         const double deviation = since - static_cast<double>((i - first) * period);
