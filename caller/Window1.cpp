@@ -43,6 +43,8 @@ constexpr int ClearGameDrop = 14;  // ClearGame stands this much lower than Star
 
 Window1& Window1::Instance() { return fw::SingleWindow<Window1>::Instance(); }
 
+bool Window1::Exists() { return fw::SingleWindow<Window1>::Exists(); }
+
 // --- Design -----------------------------------------------------------------
 
 void Window1::Layout()

@@ -27,6 +27,8 @@ class Window1 final : public fw::Window, public EditMenuItems<Window1> {
 public:
     // The one caller window, made on first use.
     static Window1& Instance();
+    // Whether the caller window is open: it is gone once closed.
+    static bool Exists();
 
     // Controls, looked up by name on every call.
     fw::Label& Digit(int index) const;

@@ -158,6 +158,15 @@ bool App::SetupChangeLetters_Action()
 }
 
 bool App::FontColorBlack_Action() { return chooseColourScheme("FontColorBlack"); }
-void App::BingoPrint() { BingoSheets::PrintBatch(); }
+void App::BingoPrint()
+{
+    const int cardNumber = Module1::CardNumber;
+    BingoSheets::PrintBatch();
+    // The card numbers a batch printed are kept at once, not only when the
+    // caller window closes: after a crash or a kill the next run must not
+    // print them again. A caller window closed meanwhile has kept them itself.
+    if (Module1::CardNumber != cardNumber && Window1::Exists())
+        Window1::Instance().savePlist();
+}
 
 App& App::Instance() { return static_cast<App&>(*fw::Application::Instance()); }

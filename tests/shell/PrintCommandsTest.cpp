@@ -48,6 +48,7 @@ TEST_F(PrintCommands, FiftySheetsThenPrintPrintsFiftyPagesAndAdvancesTheCardNumb
     EXPECT_EQ(toFile.dialogs, 1);
     EXPECT_EQ(Module1::CardNumber, before + 200);
     EXPECT_EQ(PdfDocument(path).Pages(), 50);
+    EXPECT_EQ(savedCardNumber(), before + 200) << "kept at once, so a program killed now prints no card twice";
 }
 
 TEST_F(PrintCommands, PrintWithTheDialogCancelledChangesNothing)
