@@ -285,49 +285,54 @@ TEST_F(Menus, TheQuitItemClosesTheWindowsThenEndsTheProgram)
     EXPECT_FALSE(fw::SingleWindow<Sample>::Exists());
 }
 
-TEST_F(Menus, EditItemsWithoutAHandlerWorkOnTheFocusedText)
-{
-    Sample& window = Sample::Instance();
-    auto& field = window.AddControl<fw::ComboBox>("Field");
-    window.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.NativeWindow()));
-    field.SetFocus();
-    QTest::keyClicks(QApplication::focusWidget(), "Kite");
-    for (const char* name : {"EditSelectAll", "EditCut"}) {
-        fw::MenuItem item;
-        item.SetName(name);
-        item.Trigger();
-    }
-    EXPECT_EQ(field.Text(), "");
-}
+struct EditCase {
+    std::vector<const char*> items;
+    std::string left;
+};
 
-// The help window's text is a text area: every Edit item works on it too.
-TEST_F(Menus, EditItemsWithoutAHandlerWorkOnTheFocusedTextArea)
+// What each run of Edit items leaves of a typed "Kite".
+const EditCase EditCases[] = {
+    {{"EditSelectAll", "EditCut"}, ""},
+    {{"EditSelectAll", "EditClear"}, ""},
+    {{"EditClear"}, "Kite"},
+    {{"EditSelectAll", "EditCut", "EditUndo"}, "Kite"},
+    {{"EditSelectAll", "EditCopy", "EditPaste", "EditPaste"}, "KiteKite"},
+};
+
+// Types "Kite" into the text control, chooses each case's items and checks
+// what is left.
+template <class TextControl>
+void expectEditCases(TextControl& text)
 {
-    struct EditCase {
-        std::vector<const char*> items;
-        std::string left;
-    };
-    const EditCase cases[] = {
-        {{"EditSelectAll", "EditClear"}, ""},
-        {{"EditSelectAll", "EditCut", "EditUndo"}, "Kite"},
-        {{"EditSelectAll", "EditCopy", "EditPaste", "EditPaste"}, "KiteKite"},
-    };
-    Sample& window = Sample::Instance();
-    auto& notes = window.ControlByName<fw::TextArea>("Notes");
-    window.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.NativeWindow()));
-    for (const EditCase& edit : cases) {
-        notes.SetText("");
-        notes.SetFocus();
+    for (const EditCase& edit : EditCases) {
+        text.SetText("");
+        text.SetFocus();
         QTest::keyClicks(QApplication::focusWidget(), "Kite");
         for (const char* name : edit.items) {
             fw::MenuItem item;
             item.SetName(name);
             item.Trigger();
         }
-        EXPECT_EQ(notes.Text(), edit.left) << edit.items.back();
+        EXPECT_EQ(text.Text(), edit.left) << edit.items.back();
     }
+}
+
+TEST_F(Menus, EditItemsWithoutAHandlerWorkOnTheFocusedText)
+{
+    Sample& window = Sample::Instance();
+    auto& field = window.AddControl<fw::ComboBox>("Field");
+    window.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.NativeWindow()));
+    expectEditCases(field);
+}
+
+// The help window's text is a text area: every Edit item works on it too.
+TEST_F(Menus, EditItemsWithoutAHandlerWorkOnTheFocusedTextArea)
+{
+    Sample& window = Sample::Instance();
+    window.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.NativeWindow()));
+    expectEditCases(window.ControlByName<fw::TextArea>("Notes"));
 }
 
 TEST_F(Windows, MaximizeMakesTheFrameCoverTheUsableScreenAreaAroundTheContent)
