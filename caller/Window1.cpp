@@ -340,6 +340,8 @@ void Window1::Event_Close()
 
 void Window1::savePlist()
 {
+    if (keepSettingsFile_)
+        return;
     fw::SpecialFolder::Preferences().Child(SettingsFile::FileName).WriteLines(SettingsFile::Lines(currentSettings()));
 }
 
@@ -349,6 +351,10 @@ void Window1::getPlist()
     if (!file.Exists())
         file.WriteLines(SettingsFile::Lines(SettingsFile::Defaults()));
     const auto lines = file.ReadLines(SettingsFile::LineCount);
+    // A file that is there but cannot be read still holds the user's settings,
+    // the next card number among them: writing this run's defaults over it
+    // would print those card numbers again, so it is left as it stands.
+    keepSettingsFile_ = !lines && file.Exists();
     applySettings(lines ? SettingsFile::Read(*lines) : SettingsFile::Defaults());
 }
 

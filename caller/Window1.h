@@ -106,7 +106,8 @@ public:
     void Event_Close() override;
     void Event_Resized() override;
 
-    // Writes the settings file with the settings of this moment.
+    // Writes the settings file with the settings of this moment, unless the
+    // file was there but could not be read.
     void savePlist();
     // Reads the settings file, first making it with the defaults when there
     // is none; the defaults also stand in for a file that cannot be read.
@@ -159,4 +160,6 @@ private:
 
     void paintSpots(fw::Color colour);
     void toggleSpot(int index);
+
+    bool keepSettingsFile_ = false;
 };

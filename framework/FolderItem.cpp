@@ -42,6 +42,18 @@ bool replaceable(const std::string& path)
     return S_ISREG(status.st_mode);
 }
 
+// The new file that replaces one takes its owner and group, as far as the
+// system lets it: a run with more rights (root, with the user's home) must not
+// leave the user a file the user can no longer replace.
+void keepOwner(const std::string& path, int newFile)
+{
+    struct stat old {};
+    if (::stat(path.c_str(), &old) != 0)
+        return;
+    // Where the system refuses, the file becomes the writer's, as any new one.
+    [[maybe_unused]] const int refused = ::fchown(newFile, old.st_uid, old.st_gid);
+}
+
 }  // namespace
 
 FolderItem::FolderItem(std::string path) : path_(std::move(path)) {}
@@ -76,6 +88,7 @@ bool FolderItem::WriteLines(const std::vector<std::string>& lines) const
     QSaveFile file(target.absoluteFilePath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
+    keepOwner(path_, file.handle());
     QTextStream out(&file);
     for (const std::string& line : lines)
         out << q(line) << '\n';

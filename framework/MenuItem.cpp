@@ -89,12 +89,25 @@ void MenuItem::Trigger()
         defaultAction();
 }
 
+namespace {
+
+// Deletes the selected text of a text field or text area, if any.
+void clearSelection(QWidget* focused)
+{
+    if (auto* field = qobject_cast<QLineEdit*>(focused))
+        field->insert(QString());
+    else if (auto* area = qobject_cast<QTextEdit*>(focused))
+        area->textCursor().removeSelectedText();
+}
+
+}  // namespace
+
 void MenuItem::defaultAction()
 {
     // The Edit menu's items work on whatever text field has the focus.
     static const std::map<std::string, const char*> editing = {
         {"EditUndo", "undo"}, {"EditCut", "cut"},   {"EditCopy", "copy"},
-        {"EditPaste", "paste"}, {"EditClear", "del"}, {"EditSelectAll", "selectAll"},
+        {"EditPaste", "paste"}, {"EditClear", nullptr}, {"EditSelectAll", "selectAll"},
     };
     const auto command = editing.find(name_);
     QWidget* focused = QApplication::focusWidget();
@@ -103,9 +116,9 @@ void MenuItem::defaultAction()
     // An editable combo box keeps the focus itself; its text field does the editing.
     if (auto* combo = qobject_cast<QComboBox*>(focused); combo && combo->lineEdit())
         focused = combo->lineEdit();
-    // A text area has no slot for Clear; it deletes the selection as a field does.
-    if (auto* area = qobject_cast<QTextEdit*>(focused); area && name_ == "EditClear") {
-        area->textCursor().removeSelectedText();
+    // Qt's text widgets have no slot for Clear: it deletes the selection.
+    if (!command->second) {
+        clearSelection(focused);
         return;
     }
     QMetaObject::invokeMethod(focused, command->second);

@@ -2,9 +2,14 @@
 
 #include "MessageBoxService.h"
 #include "Seam.h"
+#include "Window.h"
 
 namespace fw {
 
-const MessageDialogButton& MessageDialog::ShowModal() const { return Seam<MessageBoxService>::Current().ShowDialog(*this); }
+const MessageDialogButton& MessageDialog::ShowModal() const
+{
+    const Window::ModalWait wait;
+    return Seam<MessageBoxService>::Current().ShowDialog(*this);
+}
 
 }  // namespace fw

@@ -16,6 +16,7 @@ void MsgBox(const std::string& text) { MsgBox(text, 0, std::string()); }
 
 int MsgBox(const std::string& text, int flags, const std::string& title)
 {
+    const Window::ModalWait wait;
     return Seam<MessageBoxService>::Current().Show(text, flags, title);
 }
 
@@ -27,7 +28,11 @@ void Beep() { Seam<DesktopService>::Current().Beep(); }
 
 void ShowURL(const std::string& address) { Seam<DesktopService>::Current().ShowURL(address); }
 
-std::unique_ptr<Graphics> OpenPrinterDialog() { return Seam<PrinterService>::Current().OpenPrinterDialog(); }
+std::unique_ptr<Graphics> OpenPrinterDialog()
+{
+    const Window::ModalWait wait;
+    return Seam<PrinterService>::Current().OpenPrinterDialog();
+}
 
 void DoEvents() { QCoreApplication::processEvents(); }
 

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextEdit>
 
@@ -19,7 +20,8 @@ constexpr QPalette::ColorRole SelectionRoles[] = {QPalette::Highlight, QPalette:
 QColor qColor(Color color) { return QColor(color.red, color.green, color.blue); }
 
 // A text edit that never types a Tab it was told not to take, also when
-// there is no other control for the focus to move to.
+// there is no other control for the focus to move to, and that pastes only
+// what can be pasted.
 class TextEdit final : public QTextEdit {
 public:
     using QTextEdit::QTextEdit;
@@ -31,6 +33,14 @@ protected:
             event->ignore();
         else
             QTextEdit::keyPressEvent(event);
+    }
+
+    // Qt 6.4 crashes inserting data of no format at all, which an empty
+    // clipboard holds: a paste before anything was copied.
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        if (source && !source->formats().isEmpty())
+            QTextEdit::insertFromMimeData(source);
     }
 };
 

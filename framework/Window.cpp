@@ -36,10 +36,22 @@ void forget(std::vector<Window*>& windows, Window* window)
     windows.erase(std::remove(windows.begin(), windows.end(), window), windows.end());
 }
 
-void deleteClosed()
+int& modalWaits()
+{
+    static int waits = 0;
+    return waits;
+}
+
+void deleteClosedNow()
 {
     for (Window* window : std::vector<Window*>(closedWindows()))
         delete window;
+}
+
+void deleteClosed()
+{
+    if (modalWaits() == 0)
+        deleteClosedNow();
 }
 
 }  // namespace
@@ -125,9 +137,17 @@ void Window::CloseAll()
 
 void Window::ReleaseAll()
 {
-    deleteClosed();
+    deleteClosedNow();
     for (Window* window : std::vector<Window*>(openWindows()))
         delete window;
+}
+
+Window::ModalWait::ModalWait() { ++modalWaits(); }
+
+Window::ModalWait::~ModalWait()
+{
+    if (--modalWaits() == 0 && !closedWindows().empty())
+        QTimer::singleShot(0, QCoreApplication::instance(), deleteClosed);
 }
 
 std::vector<Window*> Window::OpenWindows() { return openWindows(); }

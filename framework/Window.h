@@ -113,6 +113,18 @@ public:
     // Deletes every window, open or closed: the last step before the program ends.
     static void ReleaseAll();
 
+    // While it lives the program waits on the user in a modal box or dialog,
+    // whose event loop may close windows meanwhile: those are deleted only
+    // once no such wait is left, since the handler waiting on the box may
+    // belong to one of them.
+    class ModalWait {
+    public:
+        ModalWait();
+        ~ModalWait();
+        ModalWait(const ModalWait&) = delete;
+        ModalWait& operator=(const ModalWait&) = delete;
+    };
+
     // Sets the design values and makes the controls without raising the Open
     // event; the single-instance getter runs it before the Open event.
     void ApplyDesign();

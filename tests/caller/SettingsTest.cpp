@@ -14,7 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <stdexcept>
+#include <sys/fsuid.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -104,6 +107,44 @@ public:
 private:
     rlimit previous_{};
     void (*previousHandler_)(int) = nullptr;
+};
+
+// Takes the read permission from a file for as long as it lives. Root reads
+// any file, so a test run as root gives the file and its folder to an
+// unprivileged user and takes on that user's file-system identity meanwhile
+// (for this thread only).
+class UnreadableFile {
+public:
+    UnreadableFile(const std::string& folder, std::string path) : path_(std::move(path))
+    {
+        if (asRoot_) {
+            giveToNobody(folder);
+            giveToNobody(path_);
+            ::setfsgid(Nobody);
+            ::setfsuid(Nobody);
+        }
+        ::chmod(path_.c_str(), S_IWUSR);
+    }
+    ~UnreadableFile()
+    {
+        ::chmod(path_.c_str(), S_IRUSR | S_IWUSR);
+        if (asRoot_) {
+            ::setfsuid(0);
+            ::setfsgid(0);
+        }
+    }
+    UnreadableFile(const UnreadableFile&) = delete;
+    UnreadableFile& operator=(const UnreadableFile&) = delete;
+
+private:
+    static constexpr uid_t Nobody = 65534;
+    static void giveToNobody(const std::string& path)
+    {
+        if (::chown(path.c_str(), Nobody, Nobody) != 0)
+            throw std::runtime_error("cannot give " + path + " away");
+    }
+    std::string path_;
+    bool asRoot_ = ::geteuid() == 0;
 };
 
 // Each test starts a run of the program at the opening of the caller
@@ -261,6 +302,22 @@ TEST_F(Settings, ASettingsFileThatCannotBeReadStartsWithTheDefaultsAndStillQuits
     expectApplied(window(), DefaultsApplied);
     EXPECT_EQ(closeWindowInEventLoop(), 0);
     EXPECT_TRUE(QFileInfo(QString::fromStdString(preferences.FilePath(SettingsFile::FileName))).isDir());
+}
+
+// Writing the defaults over it would lose the user's settings and print the
+// card numbers it keeps count of again.
+TEST_F(Settings, ASettingsFileThatIsThereButCannotBeReadIsLeftAsItStands)
+{
+    const Lines stored = withLine(withLine(DefaultLines, 2, "401"), 4, "Green");
+    preferences.Write(SettingsFile::FileName, stored);
+    {
+        UnreadableFile unreadable(preferences.Folder(), preferences.FilePath(SettingsFile::FileName));
+        ASSERT_FALSE(file()) << "the file cannot be read";
+        expectApplied(window(), DefaultsApplied);
+        Module1::CardNumber = 45;
+        EXPECT_EQ(closeWindowInEventLoop(), 0);
+    }
+    EXPECT_EQ(file(), joinLines(stored));
 }
 
 const PathKind SettingsPathKinds[] = {

@@ -168,4 +168,15 @@ TEST_F(TextAreas, PastedTextTakesTheStyleWhereItLands)
     EXPECT_EQ(styles(), "....");
 }
 
+// As on a desktop session where nothing was copied yet: the clipboard holds
+// data of no format at all.
+TEST_F(TextAreas, PastingAnEmptyClipboardLeavesTheText)
+{
+    area.SetText("ab");
+    area.SetSelStart(1);
+    QApplication::clipboard()->setMimeData(new QMimeData);
+    static_cast<QTextEdit*>(area.NativeWidget())->paste();
+    EXPECT_EQ(area.Text(), "ab");
+}
+
 }  // namespace

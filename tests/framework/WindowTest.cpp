@@ -3,9 +3,13 @@
 #include "ComboBox.h"
 #include "MenuBar.h"
 #include "MenuHandlers.h"
+#include "MessageDialog.h"
 #include "QuitMenuItem.h"
+#include "RecordingMessageBoxes.h"
 #include "Screen.h"
 #include "Rectangle.h"
+#include "ScriptedPrinter.h"
+#include "Seam.h"
 #include "Services.h"
 #include "SingleWindow.h"
 #include "Slider.h"
@@ -15,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -104,6 +109,37 @@ TEST_F(Windows, CloseRunsTheCloseEventAndTheNextUseMakesAFreshWindow)
     EXPECT_TRUE(fw::Window::OpenWindows().empty());
     Sample::Instance();
     EXPECT_EQ(std::count(events.begin(), events.end(), "Open"), 2);
+}
+
+// A handler waiting on a modal box may belong to a window that the box's
+// event loop closes meanwhile (through the accessibility interface, say):
+// the window must outlive the handler.
+TEST_F(Windows, AWindowClosedWhileAModalBoxIsUpIsDeletedOnlyOnceTheBoxHasGone)
+{
+    RecordingMessageBoxes boxes;
+    ScriptedPrinter printer(ScriptedPrinter::Answer::Cancel);
+    const fw::ScopedSeam<fw::MessageBoxService> boxesSeam{boxes};
+    const fw::ScopedSeam<fw::PrinterService> printerSeam{printer};
+    QPointer<QWidget> native;
+    const auto closeMeanwhile = [&native] {
+        native = Sample::Instance().NativeWindow();
+        Sample::Instance().Close();
+        QCoreApplication::processEvents();  // a turn of the box's own event loop
+    };
+    boxes.whileShown = closeMeanwhile;
+    printer.whileOpen = closeMeanwhile;
+    const std::pair<const char*, std::function<void()>> waits[] = {
+        {"message box", [] { fw::MsgBox("Sure?"); }},
+        {"message dialog", [] { fw::MessageDialog().ShowModal(); }},
+        {"print dialog", [] { fw::OpenPrinterDialog(); }},
+    };
+    for (const auto& [what, wait] : waits) {
+        Sample::Instance().Show();
+        wait();
+        EXPECT_TRUE(native) << what << ": the window is still there when the box has gone";
+        EXPECT_FALSE(fw::SingleWindow<Sample>::Exists()) << what;
+        EXPECT_TRUE(QTest::qWaitFor([&native] { return native.isNull(); }, 1000)) << what << ": then it is deleted";
+    }
 }
 
 // Window managers let the user minimize even a window without that button.
@@ -285,49 +321,54 @@ TEST_F(Menus, TheQuitItemClosesTheWindowsThenEndsTheProgram)
     EXPECT_FALSE(fw::SingleWindow<Sample>::Exists());
 }
 
-TEST_F(Menus, EditItemsWithoutAHandlerWorkOnTheFocusedText)
-{
-    Sample& window = Sample::Instance();
-    auto& field = window.AddControl<fw::ComboBox>("Field");
-    window.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.NativeWindow()));
-    field.SetFocus();
-    QTest::keyClicks(QApplication::focusWidget(), "Kite");
-    for (const char* name : {"EditSelectAll", "EditCut"}) {
-        fw::MenuItem item;
-        item.SetName(name);
-        item.Trigger();
-    }
-    EXPECT_EQ(field.Text(), "");
-}
+struct EditCase {
+    std::vector<const char*> items;
+    std::string left;
+};
 
-// The help window's text is a text area: every Edit item works on it too.
-TEST_F(Menus, EditItemsWithoutAHandlerWorkOnTheFocusedTextArea)
+// What each run of Edit items leaves of a typed "Kite".
+const EditCase EditCases[] = {
+    {{"EditSelectAll", "EditCut"}, ""},
+    {{"EditSelectAll", "EditClear"}, ""},
+    {{"EditClear"}, "Kite"},
+    {{"EditSelectAll", "EditCut", "EditUndo"}, "Kite"},
+    {{"EditSelectAll", "EditCopy", "EditPaste", "EditPaste"}, "KiteKite"},
+};
+
+// Types "Kite" into the text control, chooses each case's items and checks
+// what is left.
+template <class TextControl>
+void expectEditCases(TextControl& text)
 {
-    struct EditCase {
-        std::vector<const char*> items;
-        std::string left;
-    };
-    const EditCase cases[] = {
-        {{"EditSelectAll", "EditClear"}, ""},
-        {{"EditSelectAll", "EditCut", "EditUndo"}, "Kite"},
-        {{"EditSelectAll", "EditCopy", "EditPaste", "EditPaste"}, "KiteKite"},
-    };
-    Sample& window = Sample::Instance();
-    auto& notes = window.ControlByName<fw::TextArea>("Notes");
-    window.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.NativeWindow()));
-    for (const EditCase& edit : cases) {
-        notes.SetText("");
-        notes.SetFocus();
+    for (const EditCase& edit : EditCases) {
+        text.SetText("");
+        text.SetFocus();
         QTest::keyClicks(QApplication::focusWidget(), "Kite");
         for (const char* name : edit.items) {
             fw::MenuItem item;
             item.SetName(name);
             item.Trigger();
         }
-        EXPECT_EQ(notes.Text(), edit.left) << edit.items.back();
+        EXPECT_EQ(text.Text(), edit.left) << edit.items.back();
     }
+}
+
+TEST_F(Menus, EditItemsWithoutAHandlerWorkOnTheFocusedText)
+{
+    Sample& window = Sample::Instance();
+    auto& field = window.AddControl<fw::ComboBox>("Field");
+    window.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.NativeWindow()));
+    expectEditCases(field);
+}
+
+// The help window's text is a text area: every Edit item works on it too.
+TEST_F(Menus, EditItemsWithoutAHandlerWorkOnTheFocusedTextArea)
+{
+    Sample& window = Sample::Instance();
+    window.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.NativeWindow()));
+    expectEditCases(window.ControlByName<fw::TextArea>("Notes"));
 }
 
 TEST_F(Windows, MaximizeMakesTheFrameCoverTheUsableScreenAreaAroundTheContent)

@@ -4,6 +4,7 @@
 #include "HTTPSocket.h"
 #include "Label.h"
 #include "Maker.h"
+#include "PressRoutes.h"
 #include "ProgressBar.h"
 #include "PushButton.h"
 #include "SmallWindowTesting.h"
@@ -13,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -222,6 +224,23 @@ TEST_P(Failures, BeepReportTheCodeCloseBothWindowsAndFocusTheCallerWindowWithinT
 
 INSTANTIATE_TEST_SUITE_P(UpdateCheck, Failures, ::testing::ValuesIn(ServerFailures()),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// A screen reader can press the update window's Cancel while the error
+// message is up: the check still ends as it does without that press.
+TEST_F(UpdateCheckTest, CancelPressedThroughAccessibilityWhileTheErrorMessageIsUpEndsTheCheckAsUsual)
+{
+    const PressRoute& accessibility = *std::find_if(std::begin(PressRoutes), std::end(PressRoutes),
+                                                    [](const PressRoute& r) { return r.name == std::string("AccessibilityPress"); });
+    ServerFailures().front().arrange(server, network);
+    boxes.whileShown = [&accessibility] { pressAndSettle(accessibility, updateWindow::Instance().PushButton1()); };
+    startCheck();
+    ASSERT_TRUE(waitForOutcome());
+    settle(50);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_FALSE(updateOpen());
+    EXPECT_FALSE(versionOpen());
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == Window1::Instance().NativeWindow(); }, 1000));
+}
 
 TEST_F(UpdateCheckTest, AnEndlessBodyIsAbandonedSoonAfterTheCap)
 {
