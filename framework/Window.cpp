@@ -265,19 +265,22 @@ Control* Window::find(const std::string& name, int index) const
 
 void Window::pressButton(bool defaultRole)
 {
-    const auto firstThatMayAct = [this](auto holds) -> PushButton* {
-        for (const auto& control : controls_)
-            if (auto* button = dynamic_cast<PushButton*>(control.get()); button && holds(*button) && button->CanAct())
-                return button;
-        return nullptr;
-    };
     // As in any desktop dialog, Return presses the button that has the focus
     // before the default one.
-    PushButton* pressed = defaultRole ? firstThatMayAct([](const PushButton& b) { return b.HasFocus(); }) : nullptr;
-    if (!pressed)
-        pressed = firstThatMayAct([defaultRole](const PushButton& b) { return defaultRole ? b.Default() : b.Cancel(); });
-    if (pressed)
-        pressed->Push();
+    if (defaultRole)
+        for (const auto& control : controls_)
+            if (auto* button = dynamic_cast<PushButton*>(control.get()); button && button->HasFocus()) {
+                button->Push();
+                return;
+            }
+    for (const auto& control : controls_) {
+        auto* button = dynamic_cast<PushButton*>(control.get());
+        if (button && (defaultRole ? button->Default() : button->Cancel()) && button->Enabled()
+            && button->Visible()) {
+            button->Push();
+            return;
+        }
+    }
 }
 
 }  // namespace fw
