@@ -1,7 +1,9 @@
 #include "Application.h"
 
+#include "DesktopCloseFilter.h"
+#include "EventDepthApplication.h"
 #include "MenuHandlers.h"
-#include "Window.h"
+#include "WindowRegistry.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -48,7 +50,7 @@ std::unique_ptr<QApplication> makeQtApplication(int& argc, char** argv)
     if (!desktopNamed())
         endForWantOfADesktop();
     const QtMessageHandler previous = qInstallMessageHandler(fatalMeansNoDesktop);
-    auto application = std::make_unique<QApplication>(argc, argv);
+    auto application = std::make_unique<EventDepthApplication>(argc, argv);
     qInstallMessageHandler(previous);
     return application;
 }
@@ -63,6 +65,7 @@ Application::Application(int& argc, char** argv)
     std::signal(SIGXFSZ, SIG_IGN);
     if (!QApplication::instance())
         qtApplication_ = makeQtApplication(argc, argv);
+    DesktopCloseFilter::InstallForDisplay();
     running = this;
 }
 
@@ -70,7 +73,7 @@ void Application::SetNoDesktopMessage(const std::string& message) { noDesktopMes
 
 Application::~Application()
 {
-    Window::ReleaseAll();
+    WindowRegistry::ReleaseAll();
     MenuHandlers::ForgetApplication();
     if (running == this)
         running = nullptr;
@@ -83,9 +86,7 @@ int Application::Run()
     // Only Quit ends the program, whatever windows come and go.
     QApplication::setQuitOnLastWindowClosed(false);
     QTimer::singleShot(0, QApplication::instance(), [this] { Event_Open(); });
-    const int exitCode = QApplication::exec();
-    Window::ReleaseAll();
-    return exitCode;
+    return QApplication::exec();
 }
 
 void Application::AddMenuHandler(const std::string& itemName, std::function<bool()> handler)

@@ -55,6 +55,8 @@ public:
 
     // Raised once when the window is made, after all its controls.
     virtual void RaiseOpen() {}
+    // Raised when its window closes: a control that acts by itself stops.
+    virtual void WindowClosed() {}
 
     // The Qt widget, for the framework and for tests; null for a timer.
     QWidget* NativeWidget() const { return widget_; }

@@ -68,9 +68,13 @@ bool FolderItem::Exists() const { return QFileInfo::exists(q(path_)); }
 std::optional<std::vector<std::string>> FolderItem::ReadLines(int maxLines) const
 {
     const int fd = openRegularFile(path_);
-    QFile file;
-    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly | QIODevice::Text, QFileDevice::AutoCloseHandle))
+    if (fd < 0)
         return std::nullopt;
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Text, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
     QTextStream in(&file);
     std::vector<std::string> lines;
     while (static_cast<int>(lines.size()) < maxLines && !in.atEnd())

@@ -2,13 +2,11 @@
 
 #include "MessageBoxService.h"
 #include "Seam.h"
-#include "Window.h"
 
 namespace fw {
 
 const MessageDialogButton& MessageDialog::ShowModal() const
 {
-    const Window::ModalWait wait;
     return Seam<MessageBoxService>::Current().ShowDialog(*this);
 }
 

@@ -16,7 +16,6 @@ void MsgBox(const std::string& text) { MsgBox(text, 0, std::string()); }
 
 int MsgBox(const std::string& text, int flags, const std::string& title)
 {
-    const Window::ModalWait wait;
     return Seam<MessageBoxService>::Current().Show(text, flags, title);
 }
 
@@ -30,7 +29,6 @@ void ShowURL(const std::string& address) { Seam<DesktopService>::Current().ShowU
 
 std::unique_ptr<Graphics> OpenPrinterDialog()
 {
-    const Window::ModalWait wait;
     return Seam<PrinterService>::Current().OpenPrinterDialog();
 }
 

@@ -26,6 +26,8 @@ public:
     // A new period takes effect on a running timer.
     void SetPeriod(int milliseconds);
 
+    void WindowClosed() override { SetMode(Off); }
+
     std::function<void(Timer&)> Action;
 
 private:

@@ -4,54 +4,28 @@
 #include "Control.h"
 #include "MenuBar.h"
 #include "MenuHandlers.h"
+#include "EventDepthApplication.h"
 #include "PushButton.h"
+#include "WindowRegistry.h"
 #include "WindowWidget.h"
 
 #include <QAction>
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTimer>
-
-#include <algorithm>
+#include <QPointer>
 
 namespace fw {
 namespace {
 
-std::vector<Window*>& openWindows()
+// Where the desktop's close of a window blocked by a modal box is dropped by
+// Qt, the boxes end as their Cancel (or only button) would.
+void endModalBoxes()
 {
-    static std::vector<Window*> windows;
-    return windows;
-}
-
-// Closed windows wait here for the event loop to delete them.
-std::vector<Window*>& closedWindows()
-{
-    static std::vector<Window*> windows;
-    return windows;
-}
-
-void forget(std::vector<Window*>& windows, Window* window)
-{
-    windows.erase(std::remove(windows.begin(), windows.end(), window), windows.end());
-}
-
-int& modalWaits()
-{
-    static int waits = 0;
-    return waits;
-}
-
-void deleteClosedNow()
-{
-    for (Window* window : std::vector<Window*>(closedWindows()))
-        delete window;
-}
-
-void deleteClosed()
-{
-    if (modalWaits() == 0)
-        deleteClosedNow();
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->isModal() && qobject_cast<QDialog*>(widget))
+            widget->close();
 }
 
 }  // namespace
@@ -61,16 +35,13 @@ Window::Window() : widget_(new WindowWidget(*this))
     widget_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                             | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                             | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-    openWindows().push_back(this);
+    WindowRegistry::Made(*this);
 }
 
 Window::~Window()
 {
-    forget(openWindows(), this);
-    forget(closedWindows(), this);
+    WindowRegistry::Deleted(*this);
     MenuHandlers::ForgetWindow(*this);
-    if (forget_ && !closing_)
-        forget_();
     controls_.clear();
     delete widget_;
 }
@@ -106,17 +77,25 @@ void Window::Close() { widget_->close(); }
 
 void Window::handleClose()
 {
-    if (closing_)
+    if (!WindowRegistry::BeginClose(*this))
         return;
-    closing_ = true;
+    // A closing window acts no more: a tick of its timer could otherwise
+    // reach it, or make it anew through its getter, before its deletion.
+    for (const auto& control : controls_)
+        control->WindowClosed();
     Event_Close();
     widget_->hide();
-    forget(openWindows(), this);
-    closedWindows().push_back(this);
-    if (forget_)
-        forget_();
-    // The window may still be on the call stack (its own handler closed it).
-    QTimer::singleShot(0, QCoreApplication::instance(), deleteClosed);
+    WindowRegistry::EndClose(*this);
+}
+
+void Window::CloseFromDesktop()
+{
+    endModalBoxes();
+    const QPointer<WindowWidget> widget(widget_);
+    EventDepthApplication::WhenNoHandlerRuns([widget] {
+        if (widget)
+            widget->close();
+    });
 }
 
 void Window::handleResized()
@@ -130,27 +109,11 @@ void Window::handleResized()
 
 void Window::CloseAll()
 {
-    for (Window* window : std::vector<Window*>(openWindows()))
-        if (!window->closing_)
-            window->Close();
+    for (Window* window : WindowRegistry::NotClosing())
+        window->Close();
 }
 
-void Window::ReleaseAll()
-{
-    deleteClosedNow();
-    for (Window* window : std::vector<Window*>(openWindows()))
-        delete window;
-}
-
-Window::ModalWait::ModalWait() { ++modalWaits(); }
-
-Window::ModalWait::~ModalWait()
-{
-    if (--modalWaits() == 0 && !closedWindows().empty())
-        QTimer::singleShot(0, QCoreApplication::instance(), deleteClosed);
-}
-
-std::vector<Window*> Window::OpenWindows() { return openWindows(); }
+std::vector<Window*> Window::OpenWindows() { return WindowRegistry::Open(); }
 
 void Window::Refresh() { widget_->update(); }
 

@@ -26,7 +26,9 @@ struct Rect {
 // A top-level window holding named controls. Positions and sizes are in
 // points of the content area (below any menu bar); the frame is Bounds().
 // Subclasses give their design in Layout() and CreateControls(), which run
-// before the Open event; SingleWindow<W> makes and keeps the one instance.
+// before the Open event; SingleWindow<W> makes the one instance. Windows are
+// made with new and deleted by the framework after their close (see
+// WindowRegistry), or when the program ends.
 class Window {
 public:
     Window();
@@ -35,8 +37,8 @@ public:
     Window& operator=(const Window&) = delete;
 
     void Show();
-    // Runs the Close event, then destroys the window; the next use of its
-    // single-instance getter makes a fresh one.
+    // Runs the Close event, then hides the window, stops its timers and has
+    // it deleted; the next use of its single-instance getter makes a fresh one.
     void Close();
     void Refresh();
     void Maximize();
@@ -110,20 +112,12 @@ public:
     // Every window that is open, in the order they were made.
     static std::vector<Window*> OpenWindows();
     static void CloseAll();
-    // Deletes every window, open or closed: the last step before the program ends.
-    static void ReleaseAll();
 
-    // While it lives the program waits on the user in a modal box or dialog,
-    // whose event loop may close windows meanwhile: those are deleted only
-    // once no such wait is left, since the handler waiting on the box may
-    // belong to one of them.
-    class ModalWait {
-    public:
-        ModalWait();
-        ~ModalWait();
-        ModalWait(const ModalWait&) = delete;
-        ModalWait& operator=(const ModalWait&) = delete;
-    };
+    // A close asked for by the desktop (the title bar's close box, a taskbar,
+    // a logout) while a modal box or dialog is up, which Qt would drop: the
+    // boxes end as their Cancel would, and the window closes as usual once
+    // the handler that waited on them has returned. A close cannot be refused.
+    void CloseFromDesktop();
 
     // Sets the design values and makes the controls without raising the Open
     // event; the single-instance getter runs it before the Open event.
@@ -150,7 +144,6 @@ private:
     // Applies the design, raises the controls' and the window's Open events,
     // then binds the window's menu commands.
     void Make();
-    void setOnDestroyed(std::function<void()> forget) { forget_ = std::move(forget); }
     void handleClose();
     void handleResized();
     void pressButton(bool defaultRole);
@@ -172,9 +165,7 @@ private:
 
     WindowWidget* widget_;
     std::vector<std::unique_ptr<Control>> controls_;
-    std::function<void()> forget_;
     fw::MenuBar* menuBar_ = nullptr;
-    bool closing_ = false;
     // The content size last reported by Event_Resized; none before the
     // controls are made.
     int reportedWidth_ = -1;

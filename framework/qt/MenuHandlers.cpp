@@ -64,7 +64,10 @@ bool MenuHandlers::Dispatch(const std::string& itemName)
         handler = find(applicationBindings(), itemName);
     if (!handler)
         return false;
-    (*handler)();
+    // The binding may go while the command runs (its window forgotten, the
+    // item bound anew): the command runs from a copy of its own.
+    const Handler command = *handler;
+    command();
     return true;
 }
 

@@ -1,6 +1,7 @@
 // Runs a game at the fastest calling speed (one call every 5 s) through the
 // real window and timer, in stretches started by Start Game or Continue, and
 // reports how far each call came from one period after the one before.
+#include "EventDepthApplication.h"
 #include "Module1.h"
 #include "PrivatePreferences.h"
 #include "PushButton.h"
@@ -10,7 +11,6 @@
 #include "Timer.h"
 #include "Window1.h"
 
-#include <QApplication>
 #include <QTest>
 
 #include <algorithm>
@@ -47,7 +47,7 @@ void report(const char* what, const std::vector<double>& deviations)
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
+    fw::EventDepthApplication application(argc, argv);
     PrivatePreferences preferences;
     RecordingSpeech speech;
     fw::ScopedSeam<fw::SpeechService> seam(speech);

@@ -14,6 +14,7 @@
 #include "SingleWindow.h"
 #include "Slider.h"
 #include "TextArea.h"
+#include "Timer.h"
 #include "Window.h"
 #include "WindowTesting.h"
 
@@ -111,35 +112,86 @@ TEST_F(Windows, CloseRunsTheCloseEventAndTheNextUseMakesAFreshWindow)
     EXPECT_EQ(std::count(events.begin(), events.end(), "Open"), 2);
 }
 
-// A handler waiting on a modal box may belong to a window that the box's
-// event loop closes meanwhile (through the accessibility interface, say):
-// the window must outlive the handler.
-TEST_F(Windows, AWindowClosedWhileAModalBoxIsUpIsDeletedOnlyOnceTheBoxHasGone)
+// A handler may belong to a window that is closed while it runs: in the
+// nested event loop of a modal box, in the turns a long piece of work gives
+// the event loop, or by the handler itself. The window must outlive the
+// handler, and go once no handler is left on the stack.
+TEST_F(Windows, AWindowClosedWhileAHandlerRunsIsDeletedOnlyOnceTheHandlerHasReturned)
 {
     RecordingMessageBoxes boxes;
     ScriptedPrinter printer(ScriptedPrinter::Answer::Cancel);
     const fw::ScopedSeam<fw::MessageBoxService> boxesSeam{boxes};
     const fw::ScopedSeam<fw::PrinterService> printerSeam{printer};
     QPointer<QWidget> native;
-    const auto closeMeanwhile = [&native] {
-        native = Sample::Instance().NativeWindow();
+    const auto closeMeanwhile = [] {
         Sample::Instance().Close();
         QCoreApplication::processEvents();  // a turn of the box's own event loop
     };
     boxes.whileShown = closeMeanwhile;
     printer.whileOpen = closeMeanwhile;
-    const std::pair<const char*, std::function<void()>> waits[] = {
+    const std::pair<const char*, std::function<void()>> handlers[] = {
         {"message box", [] { fw::MsgBox("Sure?"); }},
         {"message dialog", [] { fw::MessageDialog().ShowModal(); }},
         {"print dialog", [] { fw::OpenPrinterDialog(); }},
+        {"turns of a long piece of work",
+         [&] {
+             closeMeanwhile();
+             for (int turn = 0; turn < 5; ++turn)
+                 fw::DoEvents();
+         }},
     };
-    for (const auto& [what, wait] : waits) {
+    for (const auto& [what, handler] : handlers) {
         Sample::Instance().Show();
-        wait();
-        EXPECT_TRUE(native) << what << ": the window is still there when the box has gone";
+        native = Sample::Instance().NativeWindow();
+        bool stillThereAtTheEnd = false;
+        QTimer::singleShot(0, [&] {
+            handler();
+            stillThereAtTheEnd = !native.isNull();
+        });
+        EXPECT_TRUE(QTest::qWaitFor([&native] { return native.isNull(); }, 5000)) << what << ": then it is deleted";
+        EXPECT_TRUE(stillThereAtTheEnd) << what << ": the window is still there when the handler ends";
         EXPECT_FALSE(fw::SingleWindow<Sample>::Exists()) << what;
-        EXPECT_TRUE(QTest::qWaitFor([&native] { return native.isNull(); }, 1000)) << what << ": then it is deleted";
     }
+}
+
+// A closed window waits for its deletion; meanwhile none of its timers may
+// tick, or a tick could reach it (or make it anew through its getter) after
+// the user closed it.
+TEST_F(Windows, AClosedWindowsTimersStopAtItsClose)
+{
+    auto& timer = Sample::Instance().AddControl<fw::Timer>("Ticker");
+    int ticks = 0;
+    timer.Action = [&ticks](fw::Timer&) { ++ticks; };
+    timer.SetPeriod(1);
+    timer.SetMode(fw::Timer::Multiple);
+    QTimer::singleShot(0, [&] {
+        Sample::Instance().Close();
+        const int atClose = ticks;
+        QTest::qWait(50);  // turns in which the window is closed but not yet deleted
+        EXPECT_EQ(ticks, atClose);
+    });
+    EXPECT_TRUE(QTest::qWaitFor([] { return fw::Window::OpenWindows().empty(); }, 5000));
+    EXPECT_FALSE(fw::SingleWindow<Sample>::Exists());
+}
+
+// A close from the desktop while a modal box is up would be dropped by Qt:
+// the box ends as its Cancel would and the window then closes as usual.
+TEST_F(Windows, ACloseFromTheDesktopEndsTheModalBoxThenClosesTheWindow)
+{
+    Sample::Instance().Show();
+    int answer = 0;
+    QTimer::singleShot(0, [&answer] {
+        QTimer::singleShot(0, [] { Sample::Instance().CloseFromDesktop(); });
+        // Should the box stay, it ends after a while and the test fails instead of hanging.
+        QTimer::singleShot(10000, [] {
+            if (QWidget* box = QApplication::activeModalWidget())
+                box->close();
+        });
+        answer = fw::Seam<fw::MessageBoxService>::Current().Show("Clear the game?", 1, "");
+    });
+    EXPECT_TRUE(QTest::qWaitFor([] { return !fw::SingleWindow<Sample>::Exists(); }, 8000));
+    EXPECT_EQ(answer, 2) << "Cancel";
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Close"), 1);
 }
 
 // Window managers let the user minimize even a window without that button.

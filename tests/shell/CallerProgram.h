@@ -10,6 +10,7 @@
 #include "Seam.h"
 #include "SettingsFile.h"
 #include "SingleWindow.h"
+#include "Text.h"
 #include "Window1.h"
 #include "Window2.h"
 #include "WindowTesting.h"
@@ -20,6 +21,7 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,27 @@ protected:
         preferences.Write(SettingsFile::FileName, SettingsFile::Lines(settings));
     }
 
+    // The settings the file holds now.
+    SettingsFile::Settings savedSettings() const
+    {
+        const std::string saved = preferences.Contents(SettingsFile::FileName).value_or("");
+        std::vector<std::string> lines;
+        for (int line = 1; line <= SettingsFile::LineCount; ++line)
+            lines.push_back(fw::NthField(saved, "\n", line));
+        return SettingsFile::Read(lines);
+    }
+
+    // A new run of the program, in place of the last, with the default
+    // settings file in place of whatever stands at its path.
+    void freshProgram()
+    {
+        app.reset();
+        std::remove(preferences.FilePath(SettingsFile::FileName).c_str());
+        startWith(SettingsFile::Defaults());
+        Module1::Create();
+        app.emplace(argc, argv);
+    }
+
     void startWithLetters(const Module1::LetterSet& letters)
     {
         SettingsFile::Settings settings = SettingsFile::Defaults();
@@ -63,6 +86,29 @@ protected:
                 if (item->objectName() == QString::fromStdString(name))
                     return item;
         return nullptr;
+    }
+
+    // The menu of the caller window's menu bar that holds the item.
+    QMenu* menuOf(const std::string& name)
+    {
+        auto* bar = static_cast<QMainWindow*>(caller().NativeWindow())->menuBar();
+        for (QAction* title : bar->actions())
+            if (title->menu()->actions().contains(shownItem(name)))
+                return title->menu();
+        return nullptr;
+    }
+
+    // Chooses the item as a user does with the mouse: a click on its menu's
+    // title in the caller window's menu bar, then on the item in the menu
+    // that pops up.
+    void clickInMenu(const std::string& name)
+    {
+        QMenu* menu = menuOf(name);
+        ASSERT_NE(menu, nullptr) << name;
+        auto* bar = static_cast<QMainWindow*>(caller().NativeWindow())->menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(menu->isVisible()) << name;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(shownItem(name)).center());
     }
 
     void choose(const std::string& name)

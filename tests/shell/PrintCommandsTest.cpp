@@ -2,11 +2,15 @@
 
 #include "PdfDocument.h"
 #include "Text.h"
+#include "Timer.h"
 
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
+
+#include <unistd.h>
 
 namespace {
 
@@ -24,15 +28,7 @@ protected:
         return numbers;
     }
 
-    // The card number the settings file keeps.
-    int savedCardNumber()
-    {
-        const std::string saved = preferences.Contents(SettingsFile::FileName).value_or("");
-        std::vector<std::string> lines;
-        for (int line = 1; line <= SettingsFile::LineCount; ++line)
-            lines.push_back(fw::NthField(saved, "\n", line));
-        return SettingsFile::Read(lines).cardNumber;
-    }
+    int savedCardNumber() const { return savedSettings().cardNumber; }
 };
 
 TEST_F(PrintCommands, FiftySheetsThenPrintPrintsFiftyPagesAndAdvancesTheCardNumberBy200)
@@ -113,6 +109,83 @@ TEST_F(PrintCommands, ClosingTheCallerWindowMidBatchKeepsEveryPrintedCardNumberU
     EXPECT_EQ(printed.front(), 1001);
     EXPECT_EQ(savedCardNumber(), printed.back() + 1);
     EXPECT_GT(savedCardNumber(), *std::max_element(printed.begin(), printed.end()));
+}
+
+// The user clicks Print in the File menu while a game runs, and closes the
+// caller window while the batch prints: the menu, its item and the window
+// stay until the click's handler has returned, the closed window's timer
+// makes no call (nor a new caller window), and the program ends as usual.
+TEST_F(PrintCommands, TheCallerWindowClosedDuringABatchClickedInTheMenuEndsTheProgramAsUsual)
+{
+    SettingsFile::Settings settings = SettingsFile::Defaults();
+    settings.batchSize = 100;
+    startWith(settings);
+    caller().Show();
+    click(caller().StartGame());
+    caller().Timer1().SetPeriod(1);
+    QPointer<QWidget> menu;
+    std::size_t callsAtClose = 0;
+    bool runningAtClose = false;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [&] {
+            menu = menuOf("FilePrint");
+            callsAtClose = speech.spoken.size();
+            runningAtClose = caller().Timer1().Mode() == fw::Timer::Multiple;
+            caller().Close();
+        });
+        clickInMenu("FilePrint");
+        EXPECT_FALSE(menu.isNull()) << "the menu outlives its click's handler";
+    });
+    EXPECT_EQ(app->Run(), 0);
+    EXPECT_FALSE(fw::SingleWindow<Window1>::Exists()) << "no caller window made anew";
+    EXPECT_TRUE(runningAtClose) << "the game was running";
+    EXPECT_EQ(speech.spoken.size(), callsAtClose) << "no call after the close";
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    EXPECT_EQ(printer.jobs[0].Pages().size(), 100u);
+    EXPECT_EQ(savedCardNumber(), 401);
+}
+
+// The settings file cannot be written once the caller window has read it:
+// a symlink at its path points nowhere, or its folder has gone (a full disk
+// fails the same way). The last row leaves no preferences folder.
+const std::pair<const char*, void (*)(const PrivatePreferences&)> UnsavableSettings[] = {
+    {"dangling symlink",
+     [](const PrivatePreferences& preferences) {
+         const std::string file = preferences.FilePath(SettingsFile::FileName);
+         ASSERT_EQ(std::remove(file.c_str()), 0);
+         ASSERT_EQ(::symlink((preferences.Folder() + "/gone/vornalee1.txt").c_str(), file.c_str()), 0);
+     }},
+    {"folder unusable", [](const PrivatePreferences& preferences) { preferences.MakeUnusable(); }},
+};
+
+TEST_F(PrintCommands, ANextCardNumberThatCannotBeSavedAfterABatchIsToldAtOnce)
+{
+    for (const auto& [what, breakSettings] : UnsavableSettings) {
+        freshProgram();
+        caller();
+        breakSettings(preferences);
+        const std::string path = SettingsFile::Location().Path();
+        boxes.shown.clear();
+        choose("FilePrint");
+        ASSERT_EQ(boxes.shown.size(), 1u) << what;
+        const std::string& told = boxes.shown[0].text;
+        EXPECT_NE(told.find(fw::Str(Module1::CardNumber)), std::string::npos) << what << ": " << told;
+        EXPECT_NE(told.find(path), std::string::npos) << what << ": " << told;
+    }
+}
+
+TEST_F(PrintCommands, ASettingsFileThatCannotBeSavedAtTheCloseStillLetsTheProgramEnd)
+{
+    for (const auto& [what, breakSettings] : UnsavableSettings) {
+        freshProgram();
+        QTimer::singleShot(0, [&, breakSettings = breakSettings] {
+            caller();
+            breakSettings(preferences);
+            caller().Close();
+        });
+        EXPECT_EQ(app->Run(), 0) << what;
+        EXPECT_TRUE(boxes.shown.empty()) << what;
+    }
 }
 
 }  // namespace
