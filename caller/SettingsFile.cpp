@@ -1,5 +1,6 @@
 #include "SettingsFile.h"
 
+#include "SpecialFolder.h"
 #include "Text.h"
 
 namespace SettingsFile {
@@ -15,6 +16,16 @@ std::string lineAt(const std::vector<std::string>& lines, int index)
 int numberAt(const std::vector<std::string>& lines, int index) { return fw::Int(fw::Val(lineAt(lines, index))); }
 
 }  // namespace
+
+fw::FolderItem Location() { return fw::SpecialFolder::Preferences().Child(FileName); }
+
+std::string NotSavedMessage(const std::string& path, int cardNumber)
+{
+    const std::string number = fw::Str(cardNumber);
+    return "The next card number, " + number + ", could not be saved in the settings file \"" + path
+           + "\". Before you print again, make line 3 of that file read " + number
+           + ", so that no card number is printed twice.";
+}
 
 Settings Defaults() { return Settings{true, 21084, 1, 1, "Blue", Module1::DefaultLetters}; }
 

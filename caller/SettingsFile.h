@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FolderItem.h"
 #include "Module1.h"
 
 #include <array>
@@ -24,6 +25,13 @@ struct Settings {
 
     bool operator==(const Settings&) const = default;
 };
+
+// The settings file in the user's preferences folder.
+fw::FolderItem Location();
+
+// Tells the user that the next card number is not in the settings file and
+// how to keep the cards printed so far from being printed again.
+std::string NotSavedMessage(const std::string& path, int cardNumber);
 
 // What a first start writes and what is used when the file cannot be read.
 Settings Defaults();

@@ -22,7 +22,6 @@
 #include "SettingsFile.h"
 #include "SingleWindow.h"
 #include "Slider.h"
-#include "SpecialFolder.h"
 #include "Text.h"
 #include "Timer.h"
 
@@ -332,22 +331,22 @@ void Window1::Event_Resized()
 
 void Window1::Event_Close()
 {
+    // A close cannot be refused: what could not be saved is lost, and the
+    // program ends all the same.
     savePlist();
     fw::Quit(0);
 }
 
 // --- The settings file ------------------------------------------------------
 
-void Window1::savePlist()
+bool Window1::savePlist()
 {
-    if (keepSettingsFile_)
-        return;
-    fw::SpecialFolder::Preferences().Child(SettingsFile::FileName).WriteLines(SettingsFile::Lines(currentSettings()));
+    return !keepSettingsFile_ && SettingsFile::Location().WriteLines(SettingsFile::Lines(currentSettings()));
 }
 
 void Window1::getPlist()
 {
-    const fw::FolderItem file = fw::SpecialFolder::Preferences().Child(SettingsFile::FileName);
+    const fw::FolderItem file = SettingsFile::Location();
     if (!file.Exists())
         file.WriteLines(SettingsFile::Lines(SettingsFile::Defaults()));
     const auto lines = file.ReadLines(SettingsFile::LineCount);

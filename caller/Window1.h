@@ -107,8 +107,8 @@ public:
     void Event_Resized() override;
 
     // Writes the settings file with the settings of this moment, unless the
-    // file was there but could not be read.
-    void savePlist();
+    // file was there but could not be read; whether they are in the file now.
+    bool savePlist();
     // Reads the settings file, first making it with the defaults when there
     // is none; the defaults also stand in for a file that cannot be read.
     void getPlist();

@@ -15,6 +15,7 @@
 #include "Module1.h"
 #include "Reference.h"
 #include "Services.h"
+#include "SettingsFile.h"
 #include "Window1.h"
 #include "Window2.h"
 #include "selfTest.h"
@@ -72,7 +73,6 @@ App::App(int& argc, char** argv) : fw::Application(argc, argv)
 
 App::~App()
 {
-    fw::Window::ReleaseAll();
     Module1::Release();
     MenuBar1::Release();
     MenuBar2::Release();
@@ -165,8 +165,9 @@ void App::BingoPrint()
     // The card numbers a batch printed are kept at once, not only when the
     // caller window closes: after a crash or a kill the next run must not
     // print them again. A caller window closed meanwhile has kept them itself.
-    if (Module1::CardNumber != cardNumber && Window1::Exists())
-        Window1::Instance().savePlist();
+    if (Module1::CardNumber == cardNumber || !Window1::Exists() || Window1::Instance().savePlist())
+        return;
+    fw::MsgBox(SettingsFile::NotSavedMessage(SettingsFile::Location().Path(), Module1::CardNumber));
 }
 
 App& App::Instance() { return static_cast<App&>(*fw::Application::Instance()); }
