@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QColor>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -309,6 +310,9 @@ TEST_F(RealPrintDialog, NoChoiceOfPagesIsOfferedButCopiesAre)
 TEST_F(RealPrintDialog, PagesChosenInTheDialogAnywayStillPrintEveryPageWithTheCopiesChosen)
 {
     auto page = open([&](QPrintDialog& dialog) {
+        // "Print to File (PDF)" comes last, after any printer of the machine.
+        QComboBox& printers = widget<QComboBox>(dialog, "printers");
+        printers.setCurrentIndex(printers.count() - 1);
         widget<QLineEdit>(dialog, "filename").setText(path);
         widget<QRadioButton>(dialog, "printRange").setChecked(true);
         widget<QSpinBox>(dialog, "from").setValue(2);
