@@ -11,7 +11,7 @@ namespace fw {
 // top-left corner of the page's printable area, y growing downwards. Text
 // style and colour are state of the surface, used by every later drawing
 // call; a fresh surface draws black, plain, in the default font and size.
-// Releasing the surface ends its job.
+// EndJob, or else releasing the surface, ends its job.
 class Graphics {
 public:
     virtual ~Graphics() = default;
@@ -43,6 +43,10 @@ public:
     virtual void DrawBlock(const TextBlock& block, double x, double y) = 0;
     // Ends the page; what follows is drawn on a new one.
     virtual void NextPage() = 0;
+    // Ends the job: the pages drawn go to the printer, or to the file, whole.
+    // Empty when they did; otherwise why not, as plainly as the system tells.
+    // Nothing drawn afterwards is printed.
+    virtual std::string EndJob() = 0;
 
 protected:
     Graphics() = default;

@@ -22,6 +22,7 @@ constexpr int StampLeft = 100;
 const std::string TextFont = "Courier";
 const std::string FooterFont = "Arial";
 constexpr int TextSize = 10;
+const std::string CouldNotPrint = "The help could not be printed.\n\n";
 
 }  // namespace
 
@@ -30,8 +31,11 @@ bool HelpPrinting::Print()
     // Taken before the dialog: the stamp tells when the command started.
     const fw::Date now;
     const std::string stamp = now.ShortTime() + ", " + now.ShortDate();
-    if (const std::unique_ptr<fw::Graphics> page = fw::OpenPrinterDialog())
+    if (const std::unique_ptr<fw::Graphics> page = fw::OpenPrinterDialog()) {
         printPages(*page, stamp);
+        if (const std::string failure = page->EndJob(); !failure.empty())
+            fw::MsgBox(CouldNotPrint + failure);
+    }
     Help::Instance().Close();
     return true;
 }

@@ -16,6 +16,7 @@ const std::string SheetFont = "Helvetica";
 const std::string FreeSquare = "FREE";
 const std::string NarrowLetter = "I";
 const std::string CardNumberPicture = "########";
+const std::string CouldNotPrint = "The bingo sheets could not be printed.\n\n";
 static_assert(Cards.size() == CardNumbers::PerSheet);
 
 const ColumnX& columnX(int column, const CardPlace& card) { return ColumnPlaces[column][card.side]; }
@@ -32,8 +33,13 @@ void BingoSheets::PrintBatch()
     struct Done {
         ~Done() { printing_ = false; }
     } done;
-    if (const std::unique_ptr<fw::Graphics> page = fw::OpenPrinterDialog())
+    if (const std::unique_ptr<fw::Graphics> page = fw::OpenPrinterDialog()) {
         printSheets(*page);
+        // The card numbers stay taken: a sheet may have come out before the
+        // job failed, and no card number is ever printed twice.
+        if (const std::string failure = page->EndJob(); !failure.empty())
+            fw::MsgBox(CouldNotPrint + failure);
+    }
 }
 
 void BingoSheets::printSheets(fw::Graphics& page)

@@ -17,7 +17,8 @@ public:
     // Shows the print dialog, then prints Module1.BatchSize sheets, one a
     // page; nothing after a cancel or for a batch below 1. The cards carry
     // the numbers from Module1.CardNumber on, which goes up by 4 a sheet.
-    // Asked while a batch prints, it does nothing.
+    // A job that could not be printed whole is reported in a message box;
+    // its card numbers stay used. Asked while a batch prints, it does nothing.
     static void PrintBatch();
 
 private:

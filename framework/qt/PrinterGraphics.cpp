@@ -1,6 +1,7 @@
 #include "PrinterGraphics.h"
 
 #include "FontMap.h"
+#include "PdfFile.h"
 
 #include <QCoreApplication>
 #include <QPrinter>
@@ -32,18 +33,23 @@ void layOut(QTextLayout& layout, double width)
     layout.endLayout();
 }
 
+bool hasBreakOpportunity(const QString& text)
+{
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    for (qsizetype at = breaks.toNextBoundary(); at > 0; at = breaks.toNextBoundary())
+        if (at < text.size())
+            return true;
+    return false;
+}
+
 // A text without a place to break it, or narrow enough, makes one line.
+// Measuring shapes the text, as drawing does again: only a text that could
+// break is measured.
 bool staysOnOneLine(const QString& text, const QFontMetricsF& metrics, double wrapWidth)
 {
     if (text.contains(QLatin1Char('\n')))
         return false;
-    if (wrapWidth <= 0 || metrics.horizontalAdvance(text) <= wrapWidth)
-        return true;
-    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
-    for (qsizetype at = breaks.toNextBoundary(); at > 0; at = breaks.toNextBoundary())
-        if (at < text.size())
-            return false;
-    return true;
+    return wrapWidth <= 0 || !hasBreakOpportunity(text) || metrics.horizontalAdvance(text) <= wrapWidth;
 }
 
 }  // namespace
@@ -54,71 +60,113 @@ PrinterGraphics::PrinterGraphics() : printer_(std::make_unique<QPrinter>(QPrinte
     printer_->setDocName(QCoreApplication::applicationName());
 }
 
-PrinterGraphics::~PrinterGraphics()
+PrinterGraphics::~PrinterGraphics() { EndJob(); }
+
+std::string PrinterGraphics::EndJob()
 {
+    if (ended_)
+        return failure_;
+    ended_ = true;
     if (!painter_.isActive())
-        return;
+        return failure_;
     drawOutlines();
-    painter_.end();
+    const bool ended = painter_.end();
+    if (file_)
+        failure_ = file_->Commit();
+    else if (!ended || printer_->printerState() == QPrinter::Error || printer_->printerState() == QPrinter::Aborted)
+        failure_ = jobFailure();
+    return failure_;
 }
 
-QPainter& PrinterGraphics::page()
+bool PrinterGraphics::drawing()
 {
     if (!started_) {
         started_ = true;
-        painter_.begin(printer_.get());
-        const double dotsPerPoint = printer_->resolution() / FontMap::PointsPerInch;
-        painter_.scale(dotsPerPoint, dotsPerPoint);
+        failure_ = start();
     }
-    return painter_;
+    return painter_.isActive();
+}
+
+std::string PrinterGraphics::start()
+{
+    if (printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty()) {
+        file_ = std::make_unique<PdfFile>(*printer_);
+        if (std::string failure = file_->Open(); !failure.empty()) {
+            file_.reset();
+            return failure;
+        }
+    }
+    if (!painter_.begin(&device()))
+        return jobFailure();
+    const double dotsPerPoint = printer_->resolution() / FontMap::PointsPerInch;
+    painter_.scale(dotsPerPoint, dotsPerPoint);
+    return {};
+}
+
+QPagedPaintDevice& PrinterGraphics::device() const
+{
+    if (file_)
+        return file_->Device();
+    return *printer_;
+}
+
+std::string PrinterGraphics::jobFailure() const
+{
+    const std::string name = printer_->printerName().toStdString();
+    if (name.empty())
+        return "No printer took the job.";
+    return "The printer \"" + name + "\" did not take the job.";
 }
 
 void PrinterGraphics::DrawRect(double x, double y, double width, double height)
 {
-    usePen(page());
+    if (!drawing())
+        return;
+    usePen();
     outlines_.emplace_back(x, y, width - OutlineWidth, height - OutlineWidth);
 }
 
 void PrinterGraphics::DrawString(const std::string& text, double x, double y, double wrapWidth, bool condense)
 {
-    QPainter& painter = page();
+    if (!drawing())
+        return;
     drawOutlines();
-    useFont(painter);
-    usePen(painter);
+    useFont();
+    usePen();
     const QString shown = QString::fromStdString(text);
     // Most texts make one line that needs no squeezing: drawn straight on
     // their baseline, without a layout of their own.
-    if (!condense && staysOnOneLine(shown, *metrics_, wrapWidth)) {
-        painter.drawText(QPointF(x, y), shown);
+    if (!condense && staysOnOneLine(shown, style_->metrics, wrapWidth)) {
+        painter_.drawText(QPointF(x, y), shown);
         return;
     }
-    drawLaidOut(painter, shown, x, y, wrapWidth, condense);
+    drawLaidOut(shown, x, y, wrapWidth, condense);
 }
 
-void PrinterGraphics::drawLaidOut(QPainter& painter, const QString& text, double x, double y, double wrapWidth,
-                                  bool condense)
+void PrinterGraphics::drawLaidOut(const QString& text, double x, double y, double wrapWidth, bool condense)
 {
-    QTextLayout layout(text, font_, printer_.get());
+    QTextLayout layout(text, style_->font, &device());
     layOut(layout, condense ? 0 : wrapWidth);
     if (layout.lineCount() == 0)
         return;
-    painter.save();
-    painter.translate(x, y - layout.lineAt(0).ascent());
+    painter_.save();
+    painter_.translate(x, y - layout.lineAt(0).ascent());
     const double width = layout.lineAt(0).naturalTextWidth();
     if (condense && wrapWidth > 0 && width > wrapWidth)
-        painter.scale(wrapWidth / width, 1.0);
-    layout.draw(&painter, QPointF(0, 0));
-    painter.restore();
+        painter_.scale(wrapWidth / width, 1.0);
+    layout.draw(&painter_, QPointF(0, 0));
+    painter_.restore();
 }
 
-void PrinterGraphics::usePen(QPainter& painter)
+void PrinterGraphics::usePen()
 {
-    QPen pen(qColor(ForeColor()), OutlineWidth);
-    pen.setJoinStyle(Qt::MiterJoin);
-    if (painter.pen() == pen)
+    if (penColor_ == ForeColor())
         return;
     drawOutlines();
-    painter.setPen(pen);
+    penColor_ = ForeColor();
+    QPen pen(qColor(*penColor_), OutlineWidth);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter_.setPen(pen);
 }
 
 void PrinterGraphics::drawOutlines()
@@ -135,33 +183,37 @@ void PrinterGraphics::drawOutlines()
     outlines_.clear();
 }
 
-void PrinterGraphics::useFont(QPainter& painter)
+void PrinterGraphics::useFont()
 {
-    if (fontSize_ == TextSize() && fontName_ == TextFont() && fontBold_ == Bold())
+    if (styleKey_ && *styleKey_ == std::forward_as_tuple(TextFont(), TextSize(), Bold()))
         return;
-    fontName_ = TextFont();
-    fontSize_ = TextSize();
-    fontBold_ = Bold();
-    font_ = FontMap::PrinterFont(fontName_, fontSize_, fontBold_, printer_->resolution());
-    metrics_.emplace(font_, printer_.get());
-    painter.setFont(font_);
+    styleKey_.emplace(TextFont(), TextSize(), Bold());
+    auto found = styles_.find(*styleKey_);
+    if (found == styles_.end()) {
+        const QFont font = FontMap::PrinterFont(TextFont(), TextSize(), Bold(), printer_->resolution());
+        found = styles_.emplace(*styleKey_, Style{font, QFontMetricsF(font, &device())}).first;
+    }
+    style_ = &found->second;
+    painter_.setFont(style_->font);
 }
 
 void PrinterGraphics::DrawBlock(const TextBlock& block, double x, double y)
 {
-    QPainter& painter = page();
+    if (!drawing())
+        return;
     drawOutlines();
-    painter.save();
-    painter.translate(x, y);
-    block.paint(painter);
-    painter.restore();
+    painter_.save();
+    painter_.translate(x, y);
+    block.paint(painter_);
+    painter_.restore();
 }
 
 void PrinterGraphics::NextPage()
 {
-    page();
+    if (!drawing())
+        return;
     drawOutlines();
-    printer_->newPage();
+    device().newPage();
 }
 
 }  // namespace fw

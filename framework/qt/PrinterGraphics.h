@@ -2,20 +2,28 @@
 
 #include "Graphics.h"
 
+#include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <tuple>
 #include <vector>
 
+class QPagedPaintDevice;
 class QPrinter;
 
 namespace fw {
 
+class PdfFile;
+
 // A page surface over a Qt printer, in points whatever the printer's
 // resolution. The job starts with the first drawing, so a surface released
-// without drawing prints no blank page; releasing it ends the job.
+// without drawing prints no blank page; releasing it ends the job. A job
+// that could not start draws nothing more.
 class PrinterGraphics final : public Graphics {
 public:
     PrinterGraphics();
@@ -29,28 +37,42 @@ public:
                     bool condense = false) override;
     void DrawBlock(const TextBlock& block, double x, double y) override;
     void NextPage() override;
+    std::string EndJob() override;
 
 private:
-    // The painter of the current page, starting the job on first use.
-    QPainter& page();
+    // A text style of the job, made once however often it is chosen.
+    struct Style {
+        QFont font;
+        QFontMetricsF metrics;
+    };
+    using StyleKey = std::tuple<std::string, double, bool>;
+
+    // Starts the job on first use; whether the painter draws on its page.
+    bool drawing();
+    // The device the pages go to: a file of the job's own, or the printer.
+    QPagedPaintDevice& device() const;
+    std::string start();
+    std::string jobFailure() const;
     // Sets the surface's colour on the painter's pen, when it has changed.
-    void usePen(QPainter& painter);
+    void usePen();
     // Outlines wait to be drawn together, in one path: smaller and faster to
     // print than one path each.
     void drawOutlines();
     // Sets the surface's text style on the painter, when it has changed.
-    void useFont(QPainter& painter);
-    void drawLaidOut(QPainter& painter, const QString& text, double x, double y, double wrapWidth, bool condense);
+    void useFont();
+    void drawLaidOut(const QString& text, double x, double y, double wrapWidth, bool condense);
 
     std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<PdfFile> file_;
     QPainter painter_;
     bool started_ = false;
-    QFont font_;
-    std::optional<QFontMetricsF> metrics_;
+    bool ended_ = false;
+    std::string failure_;
+    std::map<StyleKey, Style> styles_;
+    const Style* style_ = nullptr;
+    std::optional<StyleKey> styleKey_;
+    std::optional<Color> penColor_;
     std::vector<QRectF> outlines_;
-    std::string fontName_;
-    double fontSize_ = -1;
-    bool fontBold_ = false;
 };
 
 }  // namespace fw

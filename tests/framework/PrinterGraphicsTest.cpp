@@ -1,14 +1,31 @@
 #include "Graphics.h"
 #include "PdfDocument.h"
+#include "PrinterGraphics.h"
+#include "PrinterService.h"
+#include "ScopedFileSizeLimit.h"
 #include "ScriptedPrinter.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QColor>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <stdexcept>
 
 namespace {
 
@@ -176,6 +193,145 @@ TEST_F(PdfPrinting, NextPageStartsAPageAndReleasingTheSurfaceEndsTheJob)
     const PdfDocument document = pdf();
     ASSERT_EQ(document.Pages(), 3);
     EXPECT_EQ(document.Words(3).at(0).text, "three");
+}
+
+TEST_F(PdfPrinting, AJobEndedWholeReportsNoFailureAndTakesNoMoreDrawing)
+{
+    {
+        auto page = openPage();
+        page->DrawString("one", 10, 20);
+        EXPECT_EQ(page->EndJob(), "");
+        page->NextPage();
+        page->DrawString("two", 10, 20);
+        EXPECT_EQ(page->EndJob(), "");
+    }
+    const PdfDocument document = pdf();
+    ASSERT_EQ(document.Pages(), 1);
+    EXPECT_EQ(document.Words(1).at(0).text, "one");
+}
+
+// Enough pages that a small file-size limit is reached part-way.
+void drawPages(fw::Graphics& page, int pages)
+{
+    page.SetTextFont("Helvetica");
+    for (int number = 1; number <= pages; ++number) {
+        if (number > 1)
+            page.NextPage();
+        for (int line = 1; line <= 40; ++line)
+            page.DrawString("page " + std::to_string(number) + " line " + std::to_string(line), 10, 15 * line);
+    }
+}
+
+TEST_F(PdfPrinting, AFileThatCannotBeWrittenWholeIsReportedAndLeavesTheEarlierFileAsItWas)
+{
+    const QString earlier = QString::fromStdString(path());
+    QFile file(earlier);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("an earlier file");
+    file.close();
+    std::string failure;
+    {
+        const ScopedFileSizeLimit limit(32 * 1024);
+        auto page = openPage();
+        drawPages(*page, 100);
+        failure = page->EndJob();
+    }
+    EXPECT_THAT(failure, testing::HasSubstr("The file \"" + path() + "\" could not be written: File too large"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "an earlier file");
+    EXPECT_EQ(QFileInfo(earlier).dir().entryList(QDir::Files), QStringList{"page.pdf"});
+}
+
+struct StartCase {
+    std::string name;
+    std::string path;  // of the PDF file; empty for none
+    std::string failure;
+};
+
+TEST(PrintJobs, AJobThatCannotStartSaysWhyAndDrawsNothing)
+{
+    QTemporaryDir folder;
+    const std::string missing = folder.filePath("missing/page.pdf").toStdString();
+    const StartCase cases[] = {
+        {"a file in a missing folder", missing, "The file \"" + missing + "\" could not be written: "},
+        {"no printer and no file", "", "No printer took the job."},
+    };
+    for (const StartCase& job : cases) {
+        ScriptedPrinter printer(ScriptedPrinter::Answer::PdfFile, job.path);
+        auto page = printer.OpenPrinterDialog();
+        drawPages(*page, 3);
+        EXPECT_THAT(page->EndJob(), testing::StartsWith(job.failure)) << job.name;
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(missing))) << job.name;
+    }
+}
+
+// The real print dialog, answered through its own widgets while it is up.
+class RealPrintDialog : public ::testing::Test {
+protected:
+    template <class Widget>
+    static Widget& widget(QWidget& dialog, const char* name)
+    {
+        auto* found = dialog.findChild<Widget*>(QLatin1String(name));
+        if (!found)
+            throw std::runtime_error(std::string("no widget ") + name);
+        return *found;
+    }
+
+    // Opens the dialog and runs answer on it once it shows.
+    std::unique_ptr<fw::Graphics> open(const std::function<void(QPrintDialog&)>& answer)
+    {
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            answer(*dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        return fw::PrinterService::Real().OpenPrinterDialog();
+    }
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("sheets.pdf");
+};
+
+TEST_F(RealPrintDialog, NoChoiceOfPagesIsOfferedButCopiesAre)
+{
+    std::vector<std::string> shown;
+    open([&](QPrintDialog& dialog) {
+        // The options pane, folded away until its button is pressed.
+        const QWidget& options = widget<QWidget>(dialog, "QPrintSettingsOutput");
+        for (const char* name : {"gbPrintRange", "printRange", "pagesRadioButton", "pageSetCombo", "copies", "collate"})
+            if (widget<QWidget>(dialog, name).isVisibleTo(&options))
+                shown.push_back(name);
+    });
+    EXPECT_EQ(shown, (std::vector<std::string>{"copies", "collate"}));
+}
+
+TEST_F(RealPrintDialog, PagesChosenInTheDialogAnywayStillPrintEveryPageWithTheCopiesChosen)
+{
+    auto page = open([&](QPrintDialog& dialog) {
+        // "Print to File (PDF)" comes last, after any printer of the machine.
+        QComboBox& printers = widget<QComboBox>(dialog, "printers");
+        printers.setCurrentIndex(printers.count() - 1);
+        widget<QLineEdit>(dialog, "filename").setText(path);
+        widget<QRadioButton>(dialog, "printRange").setChecked(true);
+        widget<QSpinBox>(dialog, "from").setValue(2);
+        widget<QSpinBox>(dialog, "to").setValue(3);
+        widget<QSpinBox>(dialog, "copies").setValue(2);
+        widget<QCheckBox>(dialog, "collate").setChecked(false);
+        dialog.accept();
+    });
+    ASSERT_NE(page, nullptr);
+    const QPrinter& printer = dynamic_cast<fw::PrinterGraphics&>(*page).Printer();
+    EXPECT_EQ(printer.printRange(), QPrinter::AllPages);
+    EXPECT_EQ(printer.fromPage(), 0);
+    EXPECT_EQ(printer.toPage(), 0);
+    EXPECT_EQ(printer.copyCount(), 2);
+    EXPECT_FALSE(printer.collateCopies());
+    EXPECT_EQ(printer.outputFileName(), path);
+    drawPages(*page, 5);
+    EXPECT_EQ(page->EndJob(), "");
+    EXPECT_EQ(PdfDocument(path.toStdString()).Pages(), 5);
 }
 
 TEST_F(PdfPrinting, ASurfaceReleasedWithoutDrawingPrintsNothing)

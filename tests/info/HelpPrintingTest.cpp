@@ -4,10 +4,13 @@
 #include "HelpText.h"
 #include "MenuBar2.h"
 #include "MenuItem.h"
+#include "MessageBoxService.h"
+#include "RecordingMessageBoxes.h"
 #include "ScriptedPrinter.h"
 #include "Seam.h"
 #include "TextArea.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
@@ -109,6 +112,19 @@ TEST_F(HelpPrintingTest, PrintingClosesTheHelpWindowAndMakesOneFirstWhenNoneIsOp
     EXPECT_FALSE(fw::SingleWindow<Help>::Exists());
     ASSERT_EQ(printer->jobs.size(), 1u);
     EXPECT_EQ(printer->jobs[0].Pages().at(0).at(0).text.substr(0, 13), "Introduction:");
+}
+
+TEST_F(HelpPrintingTest, AHelpTextThatCouldNotBePrintedIsReportedWithItsCause)
+{
+    RecordingMessageBoxes boxes;
+    fw::ScopedSeam<fw::MessageBoxService> boxesSeam(boxes);
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("missing/help.pdf").toStdString();
+    EXPECT_TRUE(printWith(ScriptedPrinter::Answer::PdfFile, path));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text.rfind("The help could not be printed.\n\nThe file \"" + path + "\"", 0), 0u)
+        << boxes.shown[0].text;
+    EXPECT_FALSE(fw::SingleWindow<Help>::Exists());
 }
 
 TEST_F(HelpPrintingTest, ACancelPrintsNothingAndLeavesNoHelpWindowOpenWhetherOneWasOpenOrNot)

@@ -1,6 +1,7 @@
-// Prints a batch of 100 bingo sheets to a PDF file through the real printer
-// path and reports how long it took, how large the file is and the longest
-// time the event loop waited for a turn meanwhile.
+// Prints a batch of bingo sheets (100, or as many as the second argument
+// says) to a PDF file through the real printer path and reports how long it
+// took, how large the file is and the longest time the event loop waited for
+// a turn meanwhile.
 #include "BingoSheets.h"
 #include "Module1.h"
 #include "ScriptedPrinter.h"
@@ -13,6 +14,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <cstdio>
 
@@ -26,7 +28,7 @@ int main(int argc, char** argv)
     fw::ScopedSeam<fw::PrinterService> seam(printer);
     Module1::Create();
     Module1::SetLetters({"B", "I", "N", "G", "O"});
-    Module1::BatchSize = 100;
+    Module1::BatchSize = argc > 2 ? std::atoi(argv[2]) : 100;
     Module1::CardNumber = 1;
 
     // A timer due at every turn of the event loop notes the longest wait.

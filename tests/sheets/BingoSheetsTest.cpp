@@ -455,6 +455,22 @@ TEST_F(Sheets, CancellingTheDialogPrintsNothingAndSaysNothing)
     EXPECT_EQ(counting.calls, 0);
 }
 
+TEST_F(Sheets, AJobThatFailsIsReportedWithItsCauseAndItsCardNumbersStayUsed)
+{
+    RecordingMessageBoxes boxes;
+    fw::ScopedSeam<fw::MessageBoxService> boxesSeam(boxes);
+    Module1::BatchSize = 5;
+    BingoSheets::PrintBatch();
+    EXPECT_TRUE(job().ended);
+    EXPECT_TRUE(boxes.shown.empty());
+    printer.jobFailure = "The printer \"desk\" did not take the job.";
+    BingoSheets::PrintBatch();
+    EXPECT_TRUE(job().ended);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "The bingo sheets could not be printed.\n\nThe printer \"desk\" did not take the job.");
+    EXPECT_EQ(Module1::CardNumber, 41);
+}
+
 TEST_F(Sheets, TheEventLoopRunsWhileABatchPrintsAndTheBatchKeepsItsSize)
 {
     Module1::BatchSize = 3;

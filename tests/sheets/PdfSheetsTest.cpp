@@ -1,10 +1,17 @@
 #include "BingoSheets.h"
+#include "MessageBoxService.h"
 #include "Module1.h"
 #include "PdfDocument.h"
+#include "RecordingMessageBoxes.h"
+#include "ScopedFileSizeLimit.h"
 #include "ScriptedPrinter.h"
 #include "Seam.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <gmock/gmock.h>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +77,34 @@ TEST(PdfSheets, ABatchOfFivePrintsFivePortraitPagesOfNumberedCards)
         const auto isWebAddress = [](const PdfDocument::Word& word) { return word.text == "www.qerv.com"; };
         EXPECT_EQ(std::count_if(words.begin(), words.end(), isWebAddress), 4) << "page " << page;
     }
+}
+
+TEST(PdfSheets, ABatchTheDiskCannotHoldIsReportedLeavesNoTruncatedFileAndKeepsItsCardNumbersUsed)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("sheets.pdf");
+    QFile earlier(path);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("the sheets printed before");
+    earlier.close();
+    ScriptedPrinter printer(ScriptedPrinter::Answer::PdfFile, path.toStdString());
+    fw::ScopedSeam<fw::PrinterService> seam(printer);
+    RecordingMessageBoxes boxes;
+    fw::ScopedSeam<fw::MessageBoxService> boxesSeam(boxes);
+    Module1::Create();
+    Module1::BatchSize = 50;
+    Module1::CardNumber = 41;
+    {
+        const ScopedFileSizeLimit limit(32 * 1024);
+        BingoSheets::PrintBatch();
+    }
+    EXPECT_EQ(Module1::CardNumber, 241);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_THAT(boxes.shown[0].text, testing::StartsWith("The bingo sheets could not be printed.\n\nThe file \"" +
+                                                         path.toStdString() + "\" could not be written: "));
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), "the sheets printed before");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"sheets.pdf"});
 }
 
 }  // namespace

@@ -41,6 +41,12 @@ void RecordingGraphics::DrawBlock(const fw::TextBlock& block, double x, double y
 
 void RecordingGraphics::NextPage() { record(DrawingCall{.kind = DrawingCall::Kind::NextPage}); }
 
+std::string RecordingGraphics::EndJob()
+{
+    log_.ended = true;
+    return log_.failure;
+}
+
 void RecordingGraphics::record(DrawingCall call)
 {
     call.font = TextFont();

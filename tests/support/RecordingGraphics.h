@@ -27,6 +27,9 @@ struct DrawingLog {
     std::vector<DrawingCall> calls;
     // The surface was released, which ends the job.
     bool released = false;
+    // The job was ended by EndJob, which reports this failure.
+    bool ended = false;
+    std::string failure{};
 
     int NextPageCalls() const;
     // The drawing of each page, without the NextPage calls between them.
@@ -44,6 +47,7 @@ public:
                     bool condense = false) override;
     void DrawBlock(const fw::TextBlock& block, double x, double y) override;
     void NextPage() override;
+    std::string EndJob() override;
 
 private:
     void record(DrawingCall call);

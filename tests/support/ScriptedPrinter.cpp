@@ -14,7 +14,8 @@ std::unique_ptr<fw::Graphics> ScriptedPrinter::OpenPrinterDialog()
     case Answer::Cancel:
         return nullptr;
     case Answer::Record:
-        return std::make_unique<RecordingGraphics>(jobs.emplace_back());
+        jobs.emplace_back().failure = jobFailure;
+        return std::make_unique<RecordingGraphics>(jobs.back());
     case Answer::PdfFile:
         break;
     }

@@ -31,6 +31,8 @@ public:
     std::function<void()> whileOpen;
     // What each recording surface drew, one log a print job.
     std::deque<DrawingLog> jobs;
+    // Why each recording job fails at its end; empty for none.
+    std::string jobFailure;
 
 private:
     Answer answer_;
