@@ -3,11 +3,11 @@
 // took, how large the file is and the longest time the event loop waited for
 // a turn meanwhile.
 #include "BingoSheets.h"
+#include "EventDepthApplication.h"
 #include "Module1.h"
 #include "ScriptedPrinter.h"
 #include "Seam.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -20,7 +20,7 @@
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
+    fw::EventDepthApplication application(argc, argv);
     QTemporaryDir folder;
     // The file is kept where the first argument says, for a look inside.
     const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : folder.filePath("bench.pdf");
