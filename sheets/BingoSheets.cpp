@@ -40,6 +40,10 @@ void BingoSheets::PrintBatch()
         if (const std::string failure = page->EndJob(); !failure.empty())
             fw::MsgBox(CouldNotPrint + failure);
     }
+    // Ending a large job (sending it to the printer) leaves the event loop no
+    // turn: what the user chose meanwhile is handled while the batch still
+    // runs, so that a print among it is ignored, not started after this one.
+    fw::DoEvents();
 }
 
 void BingoSheets::printSheets(fw::Graphics& page)

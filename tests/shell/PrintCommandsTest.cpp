@@ -84,6 +84,22 @@ TEST_F(PrintCommands, ABatchSizeAndAPrintChosenWhileABatchPrintsAreForTheNextPri
     EXPECT_EQ(cardNumbers(printer.jobs[1]), (std::vector<int>{21, 22, 23, 24}));
 }
 
+// A print chosen while the job is being ended (sent to the printer without
+// a turn of the event loop) is ignored as during the batch's turns, before
+// any dialog opens, and not handled once the batch has ended.
+TEST_F(PrintCommands, APrintChosenWhileTheJobEndsOpensNoSecondDialog)
+{
+    caller().Show();
+    printer.whileEnding = [this] {
+        printer.whileEnding = nullptr;
+        QTimer::singleShot(0, [this] { clickInMenu("FilePrint"); });
+    };
+    clickInMenu("FilePrint");
+    QTest::qWait(100);
+    EXPECT_EQ(printer.dialogs, 1);
+    EXPECT_EQ(printer.jobs.size(), 1u);
+}
+
 // The program is running; the user closes the caller window while a batch
 // prints, which ends the program once the batch is done.
 TEST_F(PrintCommands, ClosingTheCallerWindowMidBatchKeepsEveryPrintedCardNumberUsed)

@@ -44,6 +44,8 @@ void RecordingGraphics::NextPage() { record(DrawingCall{.kind = DrawingCall::Kin
 std::string RecordingGraphics::EndJob()
 {
     log_.ended = true;
+    if (log_.whileEnding)
+        log_.whileEnding();
     return log_.failure;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Graphics.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ struct DrawingLog {
     // The job was ended by EndJob, which reports this failure.
     bool ended = false;
     std::string failure{};
+    // Runs as the job ends, as a long end (a large job sent to a printer)
+    // leaves the event loop no turn while the user goes on.
+    std::function<void()> whileEnding{};
 
     int NextPageCalls() const;
     // The drawing of each page, without the NextPage calls between them.

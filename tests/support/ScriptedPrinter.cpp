@@ -14,7 +14,9 @@ std::unique_ptr<fw::Graphics> ScriptedPrinter::OpenPrinterDialog()
     case Answer::Cancel:
         return nullptr;
     case Answer::Record:
-        jobs.emplace_back().failure = jobFailure;
+        jobs.emplace_back();
+        jobs.back().failure = jobFailure;
+        jobs.back().whileEnding = whileEnding;
         return std::make_unique<RecordingGraphics>(jobs.back());
     case Answer::PdfFile:
         break;

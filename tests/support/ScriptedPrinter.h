@@ -33,6 +33,8 @@ public:
     std::deque<DrawingLog> jobs;
     // Why each recording job fails at its end; empty for none.
     std::string jobFailure;
+    // Runs as each recording job ends.
+    std::function<void()> whileEnding;
 
 private:
     Answer answer_;
