@@ -1,9 +1,6 @@
 #!/bin/bash
-# Runs every test headless.
+# Runs every test headless; one failure fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
-# A test program that fails is run once more, so that one intermittent
-# failure under the load of the others running beside it shows in the log
-# without failing the run; a failure that comes again fails it.
-ctest --test-dir build --output-on-failure -j "$(nproc)" --repeat until-pass:2
+ctest --test-dir build --output-on-failure -j "$(nproc)"

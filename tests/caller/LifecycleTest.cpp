@@ -5,6 +5,7 @@
 #include "Screen.h"
 #include "Timer.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <QWidget>
 
@@ -65,6 +66,10 @@ TEST_F(Lifecycle, OpensAtLeft0Top43AndOneSecondLaterItsFrameCoversTheUsableScree
     if (screenTooSmall())
         GTEST_SKIP() << "needs a screen larger than the window's smallest size";
     const fw::ScreenArea screen = fw::Screen(0);
+    // Started before the window's timer, so it never reads less than the
+    // timer's time: on a busy machine only later, never earlier.
+    QElapsedTimer sinceMade;
+    sinceMade.start();
     Window1& w = window();
     w.Show();
     EXPECT_EQ(w.Left(), 0);
@@ -73,8 +78,8 @@ TEST_F(Lifecycle, OpensAtLeft0Top43AndOneSecondLaterItsFrameCoversTheUsableScree
     EXPECT_EQ(w.Height(), CallerDesign::Height);
     EXPECT_EQ(w.BloomTimer().Mode(), fw::Timer::Single);
     EXPECT_EQ(w.BloomTimer().Period(), 1000);
-    QTest::qWait(600);
-    EXPECT_EQ(w.Width(), CallerDesign::Width) << "enlarged too early";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.Width() != CallerDesign::Width; }, 5000));
+    EXPECT_GE(sinceMade.elapsed(), 1000) << "enlarged too early";
     ASSERT_TRUE(QTest::qWaitFor([&] { return coversUsableArea(w.Bounds(), screen); }, 3000));
     EXPECT_EQ(w.BloomTimer().Mode(), fw::Timer::Off);
     EXPECT_GT(w.Digit(74).Left(), CallerDesign::DigitLeft(74)) << "the controls follow the new size";
