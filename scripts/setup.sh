@@ -5,7 +5,7 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-declarative-dev qt6-speech-dev qt6-speech-flite-plugin qt6-speech-speechd-plugin
   qt6-qpa-plugins fonts-liberation
-  libqt6svg6 libhunspell-dev hunspell-en-us libxcb1-dev desktop-file-utils
+  libqt6svg6 libhunspell-dev hunspell-en-us libxcb1-dev desktop-file-utils xvfb
   libgtest-dev libgmock-dev
   poppler-utils
 )
