@@ -25,12 +25,28 @@ SystemVoice::~SystemVoice() { Stop(); }
 
 void SystemVoice::Speak(const std::string& text, bool interrupt)
 {
+    post([text, interrupt](VoiceEngine& voice) { voice.Speak(text, interrupt); });
+}
+
+void SystemVoice::DropWaiting()
+{
+    if (thread_)
+        post([](VoiceEngine& voice) { voice.DropWaiting(); });
+}
+
+void SystemVoice::Restart()
+{
+    post([](VoiceEngine& voice) { voice.Restart(); });
+}
+
+void SystemVoice::post(std::function<void(VoiceEngine&)> call)
+{
     if (!QCoreApplication::instance())
         return;
     if (!thread_)
         start();
     QMetaObject::invokeMethod(
-        voice_, [voice = voice_, text, interrupt] { voice->Speak(text, interrupt); }, Qt::QueuedConnection);
+        voice_, [voice = voice_, call = std::move(call)] { call(*voice); }, Qt::QueuedConnection);
 }
 
 void SystemVoice::start()
@@ -50,8 +66,12 @@ void SystemVoice::Stop()
         return;
     QObject::disconnect(stopAtQuit_);
     thread_->quit();
-    if (!thread_->wait(QDeadlineTimer(StopWaitMilliseconds)))
-        static_cast<void>(thread_.release());  // hung in its engine: it ends with the process
+    if (!thread_->wait(QDeadlineTimer(StopWaitMilliseconds))) {
+        // Hung in its engine: it ends with the process, and says nothing
+        // more should it come free.
+        voice_->Abandon();
+        static_cast<void>(thread_.release());
+    }
     thread_.reset();
     voice_ = nullptr;
 }

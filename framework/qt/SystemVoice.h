@@ -4,6 +4,7 @@
 
 #include <QMetaObject>
 
+#include <functional>
 #include <memory>
 
 class QThread;
@@ -28,6 +29,9 @@ public:
     SystemVoice& operator=(const SystemVoice&) = delete;
 
     void Speak(const std::string& text, bool interrupt) override;
+    void DropWaiting() override;
+    // A new engine, made at once on the voice's thread.
+    void Restart() override;
     // Ends the voice's thread, waiting for it a moment at the most; a voice
     // that hangs is left behind to end with the process. The next text
     // starts the voice afresh.
@@ -35,6 +39,7 @@ public:
 
 private:
     void start();
+    void post(std::function<void(VoiceEngine&)> call);
 
     std::unique_ptr<QThread> thread_;
     VoiceEngine* voice_ = nullptr;  // lives on thread_
