@@ -47,6 +47,11 @@ void SpeechQueue::EngineFailed()
     if (!speaking_)
         return;
     speaking_ = false;
+    // Texts that waited behind the one given up are calls already
+    // superseded, all but the last: an engine that keeps failing slower than
+    // texts come must not build up a backlog that is spoken long after.
+    while (waiting_.size() > 1)
+        waiting_.pop_front();
     hasEngine_ = engine_.make();
     if (!hasEngine_)
         waiting_.clear();

@@ -32,7 +32,8 @@ public:
     // The engine finished a text.
     void EngineReady();
     // The engine failed at the text it was given, or has kept it past its
-    // time (see TimeAllowed): that text is given up.
+    // time (see TimeAllowed): that text is given up, and of those waiting
+    // only the last is kept, for the new engine.
     void EngineFailed();
     // Texts that have not started are not spoken; the one being spoken ends
     // as usual.

@@ -19,9 +19,11 @@ QTextToSpeech* newEngine(const QString& name, QObject* owner)
     return engine;
 }
 
-// The engine chooses its voice by the program's locale; one that names no
-// language (C, POSIX) would get whatever voice the engine lists under no
-// language, so an English one is taken instead.
+// When made, the engine sets a voice of its own choosing for the program's
+// locale over the one the user set for speech-dispatcher (Qt 6.4 has no way
+// to leave that one be). For a locale that names no language (C, POSIX)
+// that is whichever voice it lists under no language at all, so an English
+// one is taken instead.
 void preferEnglishWhereNoLanguageIsNamed(QTextToSpeech& engine)
 {
     if (QLocale().language() != QLocale::C)

@@ -266,17 +266,23 @@ TEST_F(SpeechQueueTest, ATextTheEngineFailsAtOrNeverFinishesIsGivenUpAndTheNextG
 {
     queue.Speak("one", false);
     queue.Speak("two", false);
-    queue.Speak("three", false);
     queue.EngineFailed();
     EXPECT_EQ(said, (std::vector<std::string>{"one", "two"}));
     EXPECT_EQ(enginesMade, 2);
-    queue.EngineFailed();
-    EXPECT_EQ(said.back(), "three");
     queue.EngineReady();
     queue.EngineFailed();  // a deadline that passes with nothing being spoken
-    EXPECT_EQ(enginesMade, 3);
-    queue.Speak("four", false);
-    EXPECT_EQ(said.back(), "four");
+    EXPECT_EQ(enginesMade, 2);
+    queue.Speak("three", false);
+    EXPECT_EQ(said.back(), "three");
+}
+
+TEST_F(SpeechQueueTest, OfTheTextsWaitingBehindOneGivenUpOnlyTheLastIsSpoken)
+{
+    for (const char* text : {"one", "two", "three", "four"})
+        queue.Speak(text, false);
+    queue.EngineFailed();
+    EXPECT_EQ(said, (std::vector<std::string>{"one", "four"}));
+    EXPECT_EQ(queue.Waiting(), 0u);
 }
 
 TEST_F(SpeechQueueTest, WithNoEngineToBeHadAfterAFailureNothingIsSpokenUntilARestart)
