@@ -36,6 +36,8 @@ void SystemVoice::DropWaiting()
 
 void SystemVoice::Restart()
 {
+    if (hung())
+        abandon();
     post([](VoiceEngine& voice) { voice.Restart(); });
 }
 
@@ -45,14 +47,42 @@ void SystemVoice::post(std::function<void(VoiceEngine&)> call)
         return;
     if (!thread_)
         start();
+    undone_.push_back(std::chrono::steady_clock::now());
     QMetaObject::invokeMethod(
-        voice_, [voice = voice_, call = std::move(call)] { call(*voice); }, Qt::QueuedConnection);
+        voice_,
+        [voice = voice_, done = done_, call = std::move(call)] {
+            call(*voice);
+            ++*done;
+        },
+        Qt::QueuedConnection);
+}
+
+bool SystemVoice::hung()
+{
+    if (!thread_)
+        return false;
+    for (const std::size_t done = *done_; doneSeen_ < done; ++doneSeen_)
+        undone_.pop_front();
+    return !undone_.empty() && std::chrono::steady_clock::now() - undone_.front() > hungAfter_;
+}
+
+void SystemVoice::abandon()
+{
+    QObject::disconnect(stopAtQuit_);
+    voice_->Abandon();
+    QThread* thread = thread_.release();
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->quit();
+    voice_ = nullptr;
 }
 
 void SystemVoice::start()
 {
     thread_ = std::make_unique<QThread>();
     voice_ = new VoiceEngine;
+    undone_.clear();
+    done_ = std::make_shared<std::atomic<std::size_t>>(0);
+    doneSeen_ = 0;
     voice_->moveToThread(thread_.get());
     // The engine goes with its thread, on that thread.
     QObject::connect(thread_.get(), &QThread::finished, voice_, &QObject::deleteLater);
@@ -64,14 +94,12 @@ void SystemVoice::Stop()
 {
     if (!thread_)
         return;
-    QObject::disconnect(stopAtQuit_);
     thread_->quit();
     if (!thread_->wait(QDeadlineTimer(StopWaitMilliseconds))) {
-        // Hung in its engine: it ends with the process, and says nothing
-        // more should it come free.
-        voice_->Abandon();
-        static_cast<void>(thread_.release());
+        abandon();  // hung in its engine: it ends with the process
+        return;
     }
+    QObject::disconnect(stopAtQuit_);
     thread_.reset();
     voice_ = nullptr;
 }

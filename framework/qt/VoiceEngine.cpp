@@ -78,6 +78,8 @@ bool VoiceEngine::makeEngine()
 
 void VoiceEngine::say(const std::string& text)
 {
+    if (abandoned_)
+        return;
     deadline_.start(SpeechQueue::TimeAllowed(text));
     engine_->say(QString::fromStdString(text));
 }

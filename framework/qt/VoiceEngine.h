@@ -30,7 +30,8 @@ public:
     void Restart();
     // For another thread, when this one is left behind hung in its engine:
     // should it come free, it makes no engine and says nothing more, so that
-    // it never speaks beside the voice that follows it.
+    // it never speaks beside the voice that follows it (the offline engine
+    // cannot run on two threads at once).
     void Abandon() { abandoned_ = true; }
 
 private:

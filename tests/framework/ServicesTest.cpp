@@ -144,6 +144,28 @@ TEST(Services, AVoiceThatNeverAnswersCostsTheVoiceButNeitherTheEventLoopNorTheEn
         << "the end waits only a moment";
 }
 
+TEST(Services, ARestartLeavesAVoiceHungInItsEngineBehindForANewOne)
+{
+    FakeSpeechDaemon daemon;
+    fw::SystemVoice voice(std::chrono::milliseconds(100));
+    voice.Speak("N-42. N4,2", false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return daemon.Connections() > 0; }, 5000));
+    QTest::qWait(200);
+    voice.Restart();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return daemon.Connections() > 1; }, 5000)) << "still held by the hung voice";
+}
+
+TEST(Services, ARestartKeepsAVoiceThatIsOnlyBusy)
+{
+    FakeSpeechDaemon daemon;
+    fw::SystemVoice voice;
+    voice.Speak("N-42. N4,2", false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return daemon.Connections() > 0; }, 5000));
+    voice.Restart();
+    QTest::qWait(200);
+    EXPECT_EQ(daemon.Connections(), 1);
+}
+
 // The real voice with Qt's speech-dispatcher engine, against a daemon that
 // answers as one would.
 class AnsweringVoice : public ::testing::Test {
