@@ -360,6 +360,8 @@ void Window1::getPlist()
 void Window1::applySettings(const SettingsFile::Settings& settings)
 {
     Module1::SoundFlag = settings.sound;
+    if (settings.sound)
+        fw::RestartVoice();
     CheckGroups::CheckOnly(*MenuBar(), CheckGroups::Sound, settings.sound);
     Slider1().SetValue(settings.speed);
     Module1::CardNumber = settings.cardNumber;
@@ -482,6 +484,7 @@ void Window1::ClearGame_Action(fw::PushButton&)
     if (fw::MsgBox("Are you sure that you want to clear the game?", ConfirmFlags, "") != AnsweredOk)
         return;
     Timer1().SetMode(fw::Timer::Off);
+    fw::DropWaitingSpeech();
     Initialize();
     PauseContinue().SetVisible(false);
     ClearGame().SetEnabled(false);

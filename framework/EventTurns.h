@@ -15,7 +15,7 @@ public:
     void Offer();
 
 private:
-    std::chrono::steady_clock::time_point last_{};
+    std::chrono::system_clock::time_point last_{};
     bool taken_ = false;
 };
 

@@ -21,6 +21,10 @@ int MsgBox(const std::string& text, int flags, const std::string& title)
 
 void Speak(const std::string& text, bool interrupt) { Seam<SpeechService>::Current().Speak(text, interrupt); }
 
+void DropWaitingSpeech() { Seam<SpeechService>::Current().DropWaiting(); }
+
+void RestartVoice() { Seam<SpeechService>::Current().Restart(); }
+
 void Shuffle(std::vector<int>& values) { Seam<ShuffleService>::Current().Shuffle(values); }
 
 void Beep() { Seam<DesktopService>::Current().Beep(); }

@@ -16,6 +16,12 @@ void MsgBox(const std::string& text);
 int MsgBox(const std::string& text, int flags, const std::string& title);
 
 void Speak(const std::string& text, bool interrupt);
+// Texts waiting their turn to be spoken are not spoken; the one being
+// spoken ends as usual.
+void DropWaitingSpeech();
+// Starts the voice afresh and gets it ready now, so that the next text is
+// spoken on time; for the start of the program and when sound is switched on.
+void RestartVoice();
 void Shuffle(std::vector<int>& values);
 void Beep();
 // Opens the address in the user's default browser, or mail program for a

@@ -36,6 +36,10 @@ void choose(const Group& group, const char* item, Setting& setting)
 bool chooseSound(const char* item)
 {
     choose(CheckGroups::Sound, item, Module1::SoundFlag);
+    if (Module1::SoundFlag)
+        fw::RestartVoice();
+    else
+        fw::DropWaitingSpeech();
     return false;
 }
 

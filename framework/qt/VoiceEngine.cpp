@@ -2,10 +2,12 @@
 
 #include <QTextToSpeech>
 
+#include <algorithm>
+
 namespace fw {
 namespace {
 
-QTextToSpeech* makeEngine(const QString& name, QObject* owner)
+QTextToSpeech* newEngine(const QString& name, QObject* owner)
 {
     if (!QTextToSpeech::availableEngines().contains(name))
         return nullptr;
@@ -17,37 +19,81 @@ QTextToSpeech* makeEngine(const QString& name, QObject* owner)
     return engine;
 }
 
+// When made, the engine sets a voice of its own choosing for the program's
+// locale over the one the user set for speech-dispatcher (Qt 6.4 has no way
+// to leave that one be). For a locale that names no language (C, POSIX)
+// that is whichever voice it lists under no language at all, so an English
+// one is taken instead.
+void preferEnglishWhereNoLanguageIsNamed(QTextToSpeech& engine)
+{
+    if (QLocale().language() != QLocale::C)
+        return;
+    const QList<QLocale> locales = engine.availableLocales();
+    const QLocale american(QLocale::English, QLocale::UnitedStates);
+    const auto english = locales.contains(american)
+                             ? locales.cbegin() + locales.indexOf(american)
+                             : std::find_if(locales.cbegin(), locales.cend(), [](const QLocale& locale) {
+                                   return locale.language() == QLocale::English;
+                               });
+    if (english != locales.cend())
+        engine.setLocale(*english);
+}
+
 }  // namespace
 
 VoiceEngine::VoiceEngine()
-    : queue_([this](const std::string& text) { engine_->say(QString::fromStdString(text)); },
-             [this] { engine_->stop(); })
+    : deadline_(this),
+      queue_({[this] { return makeEngine(); }, [this](const std::string& text) { say(text); },
+              [this] { engine_->stop(); }})
 {
+    deadline_.setSingleShot(true);
+    QObject::connect(&deadline_, &QTimer::timeout, this, [this] { queue_.EngineFailed(); });
 }
 
-QTextToSpeech* VoiceEngine::engine()
+void VoiceEngine::Speak(const std::string& text, bool interrupt) { queue_.Speak(text, interrupt); }
+
+void VoiceEngine::DropWaiting() { queue_.DropWaiting(); }
+
+void VoiceEngine::Restart() { queue_.Restart(); }
+
+bool VoiceEngine::makeEngine()
 {
-    if (engineTried_)
-        return engine_;
-    engineTried_ = true;
-    engine_ = makeEngine(QStringLiteral("speechd"), this);
-    if (!engine_)
-        engine_ = makeEngine(QStringLiteral("flite"), this);
-    if (engine_) {
-        QObject::connect(engine_, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
-            if (state == QTextToSpeech::Ready)
-                queue_.EngineReady();
-            else if (state == QTextToSpeech::Error)
-                queue_.EngineFailed();
-        });
+    deadline_.stop();
+    delete engine_;
+    ++generation_;
+    engine_ = newEngine(QStringLiteral("speechd"), this);
+    if (!engine_ && !abandoned_)
+        engine_ = newEngine(QStringLiteral("flite"), this);
+    if (!engine_ || abandoned_)
+        return false;
+    preferEnglishWhereNoLanguageIsNamed(*engine_);
+    // Queued, so that a report made inside say() never replaces the engine
+    // under it.
+    QObject::connect(
+        engine_, &QTextToSpeech::stateChanged, this,
+        [this, generation = generation_](QTextToSpeech::State state) { changeState(generation, state); },
+        Qt::QueuedConnection);
+    return true;
+}
+
+void VoiceEngine::say(const std::string& text)
+{
+    if (abandoned_)
+        return;
+    deadline_.start(SpeechQueue::TimeAllowed(text));
+    engine_->say(QString::fromStdString(text));
+}
+
+void VoiceEngine::changeState(int generation, int state)
+{
+    if (generation != generation_)
+        return;
+    if (state == QTextToSpeech::Ready) {
+        deadline_.stop();
+        queue_.EngineReady();
+    } else if (state == QTextToSpeech::Error) {
+        queue_.EngineFailed();
     }
-    return engine_;
-}
-
-void VoiceEngine::Speak(const std::string& text, bool interrupt)
-{
-    if (engine())
-        queue_.Speak(text, interrupt);
 }
 
 }  // namespace fw

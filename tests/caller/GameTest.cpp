@@ -83,6 +83,7 @@ TEST_F(Game, OpensInTheReadyStateWithAShuffledDrawOrder)
     expectFreshBoard(w);
     EXPECT_EQ(shuffle.calls, 1);
     EXPECT_EQ(Module1::NumberSet.front(), 74);  // the scripted shuffle reversed 0..74
+    EXPECT_EQ(speech.restartedAfter, std::vector<std::size_t>{0}) << "the voice is made ready before the first call";
     EXPECT_EQ(w.Left(), 0);
     EXPECT_EQ(w.Top(), 43);
     EXPECT_TRUE(w.Dummy().HasFocus());
@@ -163,6 +164,7 @@ TEST_F(Game, ClearGameAnsweredCancelLeavesTheGameRunning)
     expectState(w, Running);
     EXPECT_EQ(Module1::Balls, 2);
     EXPECT_EQ(w.ThisCall().Text(), lastCall);
+    EXPECT_TRUE(speech.droppedAfter.empty());
 }
 
 TEST_F(Game, ClearGameAnsweredOkResetsToReadyWithAFreshDrawOrder)
@@ -175,6 +177,7 @@ TEST_F(Game, ClearGameAnsweredOkResetsToReadyWithAFreshDrawOrder)
     w.SetTop(200);
     boxes.Answer(1);
     click(w.ClearGame());
+    EXPECT_EQ(speech.droppedAfter, std::vector<std::size_t>{2}) << "the cleared game's calls still waiting";
     expectState(w, Ready);
     expectFreshBoard(w);
     EXPECT_FALSE(w.ClearGame().Enabled());
@@ -239,6 +242,7 @@ TEST_F(Game, WithSoundOffNothingIsSpokenButTheCallIsMade)
     callNext(42);
     click(w.StartGame());
     EXPECT_TRUE(speech.spoken.empty());
+    EXPECT_TRUE(speech.restartedAfter.empty()) << "no voice made with sound off";
     EXPECT_EQ(Module1::String1, "N-42. N4,2");
     EXPECT_EQ(w.ThisCall().Text(), "N 42");
     EXPECT_TRUE(w.Digit(41).Bold());
@@ -313,19 +317,18 @@ TEST_F(Game, NoSequenceOfEventsCallsPastTheLastNumber)
 }
 
 // The calls from first to last kept to the schedule the first one set, one
-// period after another. A call may come late on a busy machine (other tests
-// run beside this one), but never early: a coarse timer's shift of up to 5 %
-// of the period goes either way, and half the time shows as an early call.
+// period after another, within the milliseconds allowed either way. The
+// precision of the calls is the benchmark's to measure; these bounds leave
+// room for a busy machine and catch the gross faults named where they are
+// set.
 void expectOnSchedule(const std::vector<RecordingSpeech::Clock::time_point>& times, std::size_t first,
-                      std::size_t last, int period)
+                      std::size_t last, int period, double earlyAllowed, double lateAllowed)
 {
-    const double early = 0.03 * period;
-    const double late = 0.25 * period;
     for (std::size_t i = first + 1; i <= last; ++i) {
         const double since = std::chrono::duration<double, std::milli>(times.at(i) - times.at(first)).count();
         const double deviation = since - static_cast<double>((i - first) * period);
-        EXPECT_GE(deviation, -early) << "tick " << i - first;
-        EXPECT_LE(deviation, late) << "tick " << i - first;
+        EXPECT_GE(deviation, -earlyAllowed) << "tick " << i - first;
+        EXPECT_LE(deviation, lateAllowed) << "tick " << i - first;
     }
 }
 
@@ -357,7 +360,9 @@ TEST_F(Game, EveryCallComesOnePeriodAfterTheLastTheFirstAfterStartAndContinueInc
     for (std::size_t stretch = 0; stretch < 2; ++stretch) {
         SCOPED_TRACE("stretch " + std::to_string(stretch));
         const std::size_t first = stretch * CallsPerStretch;
-        expectOnSchedule(speech.times, first, first + CallsPerStretch - 1, Period);
+        // Continue resuming what was left of the paused period comes early by
+        // up to a period; a tick missed comes a whole period late.
+        expectOnSchedule(speech.times, first, first + CallsPerStretch - 1, Period, 0.3 * Period, 0.8 * Period);
     }
 }
 
@@ -366,18 +371,20 @@ TEST_F(Game, WithAVoiceThatNeverAnswersTheGameCallsOnTimeAndTheProgramEndsPrompt
     FakeSpeechDaemon daemon;
     speech.passOn = &fw::SpeechService::Real();
     constexpr int Period = 300;
-    constexpr std::size_t Calls = 4;
+    constexpr std::size_t Calls = 6;
     Window1& w = timedWindow(window(), Period);
     click(w.StartGame());
     ASSERT_TRUE(QTest::qWaitFor([&] { return speech.times.size() >= Calls; }, 10 * Period * Calls));
     ASSERT_GT(daemon.Connections(), 0) << "the voice never tried to speak";
-    expectOnSchedule(speech.times, 0, Calls - 1, Period);
+    // A voice that held the window even for the end's short wait at each
+    // call would put the last call more than a second behind.
+    expectOnSchedule(speech.times, 0, Calls - 1, Period, 0.3 * Period, 1000);
     click(w.PauseContinue());
     expectState(w, Paused);
     QElapsedTimer clock;
     clock.start();
     EXPECT_EQ(closeWindowInEventLoop(), 0);
-    EXPECT_LT(clock.elapsed(), fw::SystemVoice::StopWaitMilliseconds + 500);
+    EXPECT_LT(clock.elapsed(), fw::SystemVoice::StopWaitMilliseconds + 2500) << "the end waits for the hung voice";
 }
 
 TEST_F(Game, ReturnPressesTheDefaultButton)

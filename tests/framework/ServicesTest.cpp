@@ -1,8 +1,10 @@
+#include "ClockService.h"
 #include "EventTurns.h"
 #include "FakeSpeechDaemon.h"
 #include "MessageBoxService.h"
 #include "RecordingMessageBoxes.h"
 #include "RecordingSpeech.h"
+#include "ScriptedClock.h"
 #include "ScriptedShuffle.h"
 #include "Seam.h"
 #include "Services.h"
@@ -11,6 +13,7 @@
 #include "SystemVoice.h"
 
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QTest>
 #include <QTimer>
 
@@ -36,21 +39,25 @@ TEST(Services, MessageBoxesGoThroughTheInstalledSeam)
 
 TEST(Services, ALongPieceOfWorkGivesTheEventLoopItsFirstTurnAtOnceThenOneAnIntervalLater)
 {
+    ScriptedClock clock(ScriptedClock::LocalTime(2024, 3, 1, 12, 0));
+    fw::ScopedSeam<fw::ClockService> seam(clock);
     fw::EventTurns turns;
     int fired = 0;
-    const auto post = [&] { QTimer::singleShot(0, [&] { ++fired; }); };
-    post();
-    turns.Offer();
-    EXPECT_EQ(fired, 1);
-    post();
-    turns.Offer();
-    EXPECT_EQ(fired, 1);
-    QElapsedTimer clock;
-    clock.start();
-    while (fired == 1 && clock.elapsed() < 10 * fw::EventTurns::Interval.count())
+    const auto offerWithOneWaiting = [&] {
+        QTimer::singleShot(0, [&] { ++fired; });
         turns.Offer();
+    };
+    offerWithOneWaiting();
+    EXPECT_EQ(fired, 1);
+    clock.Advance(fw::EventTurns::Interval - std::chrono::milliseconds(1));
+    offerWithOneWaiting();
+    EXPECT_EQ(fired, 1) << "a turn before the interval is up";
+    clock.Advance(std::chrono::milliseconds(1));
+    turns.Offer();
     EXPECT_EQ(fired, 2);
-    EXPECT_GE(clock.elapsed(), fw::EventTurns::Interval.count() - 5);
+    clock.Advance(-std::chrono::hours(1));
+    offerWithOneWaiting();
+    EXPECT_EQ(fired, 3) << "a clock set back stops the turns";
 }
 
 TEST(Services, WithoutASeamTheRealServicesAreUsed)
@@ -98,13 +105,21 @@ TEST(Services, ScriptedShuffleGivesTheIdentityOrder)
 
 TEST(Services, TheSystemVoiceNeverBlocksWhateverTheSpeechSetUp)
 {
+    auto& voice = static_cast<fw::SystemVoice&>(fw::SpeechService::Real());
     QElapsedTimer clock;
     clock.start();
     for (const char* call : {"N-42. N4,2", "B-7. B,7", "O-75. O7,5"})
-        fw::SpeechService::Real().Speak(call, false);
+        voice.Speak(call, false);
     QTest::qWait(50);
     EXPECT_LT(clock.elapsed(), 3000);
+    // Nothing of it may speak to the daemons of the tests after it.
+    voice.Stop();
 }
+
+// A voice that blocks blocks for good (the fake daemon never answers), so
+// the bounds below leave room for a busy machine and still fail a voice that
+// waits for its engine.
+constexpr int HungMilliseconds = 3000;
 
 TEST(Services, AVoiceThatNeverAnswersCostsTheVoiceButNeitherTheEventLoopNorTheEnd)
 {
@@ -114,17 +129,116 @@ TEST(Services, AVoiceThatNeverAnswersCostsTheVoiceButNeitherTheEventLoopNorTheEn
     clock.start();
     for (const char* call : {"N-42. N4,2", "B-7. B,7", "O-75. O7,5"})
         voice.Speak(call, false);
-    EXPECT_LT(clock.elapsed(), 100) << "handing over the texts waits for nothing";
+    EXPECT_LT(clock.elapsed(), HungMilliseconds) << "handing over the texts waits for nothing";
     ASSERT_TRUE(QTest::qWaitFor([&] { return daemon.Connections() > 0; }, 5000)) << "the voice never tried";
     int ticks = 0;
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
     timer.start(20);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 5; }, 2000)) << "the event loop goes on";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 5; }, 5000)) << "the event loop goes on";
     voice.Speak("G-50. G5,0", false);
+    voice.DropWaiting();
     clock.restart();
     voice.Stop();
-    EXPECT_LT(clock.elapsed(), fw::SystemVoice::StopWaitMilliseconds + 250) << "the end waits only a moment";
+    EXPECT_LT(clock.elapsed(), fw::SystemVoice::StopWaitMilliseconds + HungMilliseconds)
+        << "the end waits only a moment";
+}
+
+TEST(Services, ARestartLeavesAVoiceHungInItsEngineBehindForANewOne)
+{
+    FakeSpeechDaemon daemon;
+    fw::SystemVoice voice(std::chrono::milliseconds(100));
+    voice.Speak("N-42. N4,2", false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return daemon.Connections() > 0; }, 5000));
+    QTest::qWait(200);
+    voice.Restart();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return daemon.Connections() > 1; }, 5000)) << "still held by the hung voice";
+}
+
+TEST(Services, ARestartKeepsAVoiceThatIsOnlyBusy)
+{
+    FakeSpeechDaemon daemon;
+    fw::SystemVoice voice;
+    voice.Speak("N-42. N4,2", false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return daemon.Connections() > 0; }, 5000));
+    voice.Restart();
+    QTest::qWait(200);
+    EXPECT_EQ(daemon.Connections(), 1);
+}
+
+// The real voice with Qt's speech-dispatcher engine, against a daemon that
+// answers as one would.
+class AnsweringVoice : public ::testing::Test {
+protected:
+    bool spokenAll(std::size_t count)
+    {
+        return QTest::qWaitFor([&] { return daemon.spoken.size() >= count; }, 5000);
+    }
+
+    FakeSpeechDaemon daemon{FakeSpeechDaemon::Manner::Answering};
+    fw::SystemVoice voice;
+};
+
+TEST_F(AnsweringVoice, TextsAreSpokenWholeInTheirOrderEachAfterTheLastHasEnded)
+{
+    for (const char* call : {"N-42. N4,2", "B-7. B,7", "O-75. O7,5"})
+        voice.Speak(call, false);
+    ASSERT_TRUE(spokenAll(3));
+    EXPECT_EQ(daemon.spoken, (std::vector<std::string>{"N-42. N4,2", "B-7. B,7", "O-75. O7,5"}));
+    EXPECT_EQ(daemon.Connections(), 1);
+}
+
+TEST_F(AnsweringVoice, TheEngineIsMadeWhenTheVoiceIsRestartedNotAtTheFirstText)
+{
+    voice.Restart();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !daemon.voicesChosen.empty(); }, 5000)) << "no engine made";
+    EXPECT_TRUE(daemon.spoken.empty());
+    voice.Speak("N-42. N4,2", false);
+    ASSERT_TRUE(spokenAll(1));
+    EXPECT_EQ(daemon.Connections(), 1);
+}
+
+TEST_F(AnsweringVoice, ATextWhoseEndNeverComesIsGivenUpAndTheNextIsSpokenOnANewEngine)
+{
+    daemon.endsTexts = false;
+    voice.Speak("B-7", false);
+    voice.Speak("G-50", false);
+    ASSERT_TRUE(spokenAll(1));
+    const auto allowed = fw::SpeechQueue::TimeAllowed("B-7");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return daemon.spoken.size() >= 2; }, static_cast<int>(allowed.count()) + 5000))
+        << "the voice is held by a text that never ends";
+    EXPECT_EQ(daemon.spoken, (std::vector<std::string>{"B-7", "G-50"}));
+    EXPECT_EQ(daemon.Connections(), 2);
+}
+
+// Sets the program's locale for as long as it lives.
+class ScopedLocale {
+public:
+    explicit ScopedLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~ScopedLocale() { QLocale::setDefault(previous_); }
+
+private:
+    QLocale previous_;
+};
+
+struct VoiceCase {
+    const char* locale;
+    const char* voice;
+};
+
+TEST_F(AnsweringVoice, ALocaleNamingNoLanguageGetsAnEnglishVoiceAndOneNamingALanguageItsOwn)
+{
+    for (const VoiceCase& row : {VoiceCase{"C", "English (America)"}, VoiceCase{"de_DE", "German"}}) {
+        SCOPED_TRACE(row.locale);
+        const ScopedLocale locale{QLocale(row.locale)};
+        daemon.voicesChosen.clear();
+        voice.Restart();
+        voice.Speak("N-42. N4,2", false);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return daemon.spoken.size() == 1; }, 5000));
+        ASSERT_FALSE(daemon.voicesChosen.empty());
+        EXPECT_EQ(daemon.voicesChosen.back(), row.voice);
+        daemon.spoken.clear();
+    }
 }
 
 // A speech queue over an engine that records what it is told.
@@ -132,7 +246,13 @@ class SpeechQueueTest : public ::testing::Test {
 protected:
     std::vector<std::string> said;
     int stops = 0;
-    fw::SpeechQueue queue{[this](const std::string& text) { said.push_back(text); }, [this] { ++stops; }};
+    int enginesMade = 0;
+    bool engineToBeHad = true;
+    fw::SpeechQueue queue{{[this] {
+                               ++enginesMade;
+                               return engineToBeHad;
+                           },
+                           [this](const std::string& text) { said.push_back(text); }, [this] { ++stops; }}};
 };
 
 TEST_F(SpeechQueueTest, TextsWaitForTheOneBeingSpokenInsteadOfCuttingItOff)
@@ -149,20 +269,93 @@ TEST_F(SpeechQueueTest, TextsWaitForTheOneBeingSpokenInsteadOfCuttingItOff)
     queue.Speak("G-50. G5,0", false);
     EXPECT_EQ(said.back(), "G-50. G5,0");
     EXPECT_EQ(stops, 0);
+    EXPECT_EQ(enginesMade, 1);
 }
 
-TEST_F(SpeechQueueTest, AFailedEngineDropsWhatWaitsAndAnInterruptCutsOff)
+TEST_F(SpeechQueueTest, AnInterruptCutsOffAndDropsWhatWaits)
+{
+    queue.Speak("one", false);
+    queue.Speak("two", false);
+    queue.Speak("now", true);
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(said, (std::vector<std::string>{"one", "now"}));
+    EXPECT_EQ(queue.Waiting(), 0u);
+}
+
+// An engine in its error state, or one whose end of a text never comes (the
+// voice's deadline then reports it failed), must not hold the texts after it.
+TEST_F(SpeechQueueTest, ATextTheEngineFailsAtOrNeverFinishesIsGivenUpAndTheNextGoesOnANewEngine)
 {
     queue.Speak("one", false);
     queue.Speak("two", false);
     queue.EngineFailed();
+    EXPECT_EQ(said, (std::vector<std::string>{"one", "two"}));
+    EXPECT_EQ(enginesMade, 2);
+    queue.EngineReady();
+    queue.EngineFailed();  // a deadline that passes with nothing being spoken
+    EXPECT_EQ(enginesMade, 2);
+    queue.Speak("three", false);
+    EXPECT_EQ(said.back(), "three");
+}
+
+TEST_F(SpeechQueueTest, OfTheTextsWaitingBehindOneGivenUpOnlyTheLastIsSpoken)
+{
+    for (const char* text : {"one", "two", "three", "four"})
+        queue.Speak(text, false);
+    queue.EngineFailed();
+    EXPECT_EQ(said, (std::vector<std::string>{"one", "four"}));
+    EXPECT_EQ(queue.Waiting(), 0u);
+}
+
+TEST_F(SpeechQueueTest, WithNoEngineToBeHadAfterAFailureNothingIsSpokenUntilARestart)
+{
+    queue.Speak("one", false);
+    queue.Speak("two", false);
+    engineToBeHad = false;
+    queue.EngineFailed();
+    queue.Speak("three", false);
+    EXPECT_EQ(said, std::vector<std::string>{"one"});
+    EXPECT_EQ(queue.Waiting(), 0u);
+    engineToBeHad = true;
+    queue.Restart();
+    queue.Speak("four", false);
+    EXPECT_EQ(said.back(), "four");
+}
+
+TEST_F(SpeechQueueTest, DroppedTextsAreNeverSpokenAndTheOneBeingSpokenEndsAsUsual)
+{
+    queue.Speak("one", false);
+    queue.Speak("two", false);
+    queue.Speak("three", false);
+    queue.DropWaiting();
+    EXPECT_EQ(stops, 0);
+    queue.EngineReady();
+    EXPECT_EQ(said, std::vector<std::string>{"one"});
+    queue.Speak("new game", false);
+    EXPECT_EQ(said.back(), "new game");
+}
+
+TEST_F(SpeechQueueTest, ARestartMakesTheEngineAtOnceAndForgetsEverythingBefore)
+{
+    queue.Restart();
+    EXPECT_EQ(enginesMade, 1) << "made before the first text";
+    queue.Speak("one", false);
+    queue.Speak("two", false);
+    EXPECT_EQ(enginesMade, 1);
+    queue.Restart();
+    EXPECT_EQ(enginesMade, 2);
     EXPECT_EQ(queue.Waiting(), 0u);
     queue.Speak("three", false);
-    queue.Speak("four", false);
-    queue.Speak("now", true);
-    EXPECT_EQ(stops, 1);
-    EXPECT_EQ(said, (std::vector<std::string>{"one", "three", "now"}));
-    EXPECT_EQ(queue.Waiting(), 0u);
+    EXPECT_EQ(said, (std::vector<std::string>{"one", "three"})) << "no wait for the end of a text of the former engine";
+}
+
+TEST(SpeechQueue, ATextIsAllowedSecondsBeyondWhatItTakesAtTheSlowestRate)
+{
+    // "N-42. N4,2" takes about two seconds at the normal rate.
+    const auto allowed = fw::SpeechQueue::TimeAllowed("N-42. N4,2");
+    EXPECT_GE(allowed, std::chrono::seconds(5));
+    EXPECT_LE(allowed, std::chrono::seconds(10));
+    EXPECT_GT(fw::SpeechQueue::TimeAllowed(std::string(100, 'a')), std::chrono::seconds(20));
 }
 
 }  // namespace

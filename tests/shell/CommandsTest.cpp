@@ -60,8 +60,12 @@ TEST_F(Commands, SoundOnAndOffMoveTheMarkAndDecideWhetherTheNextCallIsSpoken)
     click(caller().StartGame());
     for (const SoundCase& step : steps) {
         SCOPED_TRACE(step.item);
+        const std::size_t restarts = speech.restartedAfter.size();
+        const std::size_t drops = speech.droppedAfter.size();
         choose(step.item);
         EXPECT_EQ(Module1::SoundFlag, step.flag);
+        EXPECT_EQ(speech.restartedAfter.size(), restarts + (step.flag ? 1 : 0)) << "On starts the voice afresh";
+        EXPECT_EQ(speech.droppedAfter.size(), drops + (step.flag ? 0 : 1)) << "Off drops the calls waiting";
         EXPECT_EQ(marked({"SoundOn", "SoundOff"}), std::vector<std::string>{step.item});
         const std::size_t spokenBefore = speech.spoken.size();
         caller().GetNumber();

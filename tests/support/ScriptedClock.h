@@ -11,7 +11,7 @@ public:
     static std::chrono::system_clock::time_point LocalTime(int year, int month, int day, int hour, int minute);
 
     std::chrono::system_clock::time_point Now() override { return now_; }
-    void Advance(std::chrono::seconds by) { now_ += by; }
+    void Advance(std::chrono::milliseconds by) { now_ += by; }
 
 private:
     std::chrono::system_clock::time_point now_;
