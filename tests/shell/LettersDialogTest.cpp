@@ -6,8 +6,12 @@
 #include "SmallWindowTesting.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -48,6 +52,34 @@ protected:
     std::string lettersInUse() { return joined({Module1::Letter1, Module1::Letter2, Module1::Letter3, Module1::Letter4, Module1::Letter5}); }
 };
 
+// The room the menu's style leaves for the letter shown, were the menu this wide.
+int letterRoom(const fw::PopupMenu& menu, int width)
+{
+    auto* combo = static_cast<QComboBox*>(menu.NativeWidget());
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.rect.setWidth(width);
+    option.frame = combo->hasFrame();
+    option.currentText = combo->currentText();
+    return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
+}
+
+// The width the menu's style asks for to show a text this wide.
+int styleWidth(const fw::PopupMenu& menu, int textWidth)
+{
+    auto* combo = static_cast<QComboBox*>(menu.NativeWidget());
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.frame = combo->hasFrame();
+    const QSize text(textWidth, combo->fontMetrics().height());
+    return combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, combo).width();
+}
+
+int letterWidth(const fw::PopupMenu& menu)
+{
+    return menu.NativeWidget()->fontMetrics().horizontalAdvance(QString::fromStdString(menu.Text()));
+}
+
 struct ControlCase {
     const char* name;
     fw::Rect bounds;
@@ -80,18 +112,20 @@ TEST_F(LettersDialog, IsASmallFixedWindowOfFiveLetterMenusEachStartingAtA)
         EXPECT_EQ(control.Name(), expected.name);
         EXPECT_EQ(control.Left(), expected.bounds.left);
         EXPECT_EQ(control.Top(), expected.bounds.top);
-        EXPECT_EQ(control.Width(), expected.bounds.width);
         EXPECT_EQ(control.Height(), expected.bounds.height);
         EXPECT_EQ(control.TextFont(), "System");
         if (auto* label = dynamic_cast<const fw::Label*>(&control)) {
+            EXPECT_EQ(control.Width(), expected.bounds.width);
             EXPECT_EQ(label->Text(), expected.text);
             EXPECT_TRUE(label->Bold());
             EXPECT_EQ(label->TextColor(), fw::RGB(0, 0, 0));
         } else if (auto* button = dynamic_cast<const fw::PushButton*>(&control)) {
+            EXPECT_EQ(control.Width(), expected.bounds.width);
             EXPECT_EQ(button->Caption(), expected.text);
             EXPECT_FALSE(button->Bold());
         } else {
             auto& menu = dynamic_cast<const fw::PopupMenu&>(control);
+            EXPECT_GE(control.Width(), expected.bounds.width);
             ASSERT_EQ(menu.ListCount(), 26);
             for (int row = 0; row < 26; ++row)
                 EXPECT_EQ(menu.List(row), std::string(1, static_cast<char>('A' + row)));
@@ -100,6 +134,30 @@ TEST_F(LettersDialog, IsASmallFixedWindowOfFiveLetterMenusEachStartingAtA)
     }
     EXPECT_TRUE(dialog.MyOK().Default());
     EXPECT_TRUE(dialog.PushButton2().Cancel());
+}
+
+// This style's drop-down arrow leaves too little of the design's width for a
+// W: each menu widens, keeping its place, to the style's size for its widest
+// letter, and shows every letter whole.
+TEST_F(LettersDialog, EveryLetterShowsWholeInMenusWidenedOnlyAsFarAsTheStyleNeeds)
+{
+    Window2& dialog = open();
+    fw::PopupMenu* const menus[] = {&dialog.PM1(), &dialog.PM2(), &dialog.PM3(), &dialog.PM4(), &dialog.PM5()};
+    for (std::size_t column = 0; column < std::size(menus); ++column) {
+        fw::PopupMenu& menu = *menus[column];
+        SCOPED_TRACE(menu.Name());
+        EXPECT_EQ(menu.Left(), 20 + 48 * static_cast<int>(column));
+        EXPECT_EQ(menu.Top(), 39);
+        const int nextLeft = column + 1 < std::size(menus) ? menus[column + 1]->Left() : dialog.Width();
+        EXPECT_LT(menu.Left() + menu.Width(), nextLeft);
+        int widest = 0;
+        for (int row = 0; row < menu.ListCount(); ++row) {
+            menu.SetListIndex(row);
+            EXPECT_GE(letterRoom(menu, menu.Width()), letterWidth(menu)) << menu.Text();
+            widest = std::max(widest, letterWidth(menu));
+        }
+        EXPECT_EQ(menu.Width(), std::max(36, styleWidth(menu, widest)));
+    }
 }
 
 TEST_F(LettersDialog, TabMovesThroughTheFirstMenuTheButtonsThenTheOtherMenus)
