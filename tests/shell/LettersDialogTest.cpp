@@ -52,27 +52,33 @@ protected:
     std::string lettersInUse() { return joined({Module1::Letter1, Module1::Letter2, Module1::Letter3, Module1::Letter4, Module1::Letter5}); }
 };
 
+QComboBox* comboOf(const fw::PopupMenu& menu) { return static_cast<QComboBox*>(menu.NativeWidget()); }
+
+// What the menu's style is told of the menu when it lays it out.
+QStyleOptionComboBox optionOf(const fw::PopupMenu& menu)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(comboOf(menu));
+    option.frame = comboOf(menu)->hasFrame();
+    option.currentText = comboOf(menu)->currentText();
+    return option;
+}
+
 // The room the menu's style leaves for the letter shown, were the menu this wide.
 int letterRoom(const fw::PopupMenu& menu, int width)
 {
-    auto* combo = static_cast<QComboBox*>(menu.NativeWidget());
-    QStyleOptionComboBox option;
-    option.initFrom(combo);
+    QStyleOptionComboBox option = optionOf(menu);
     option.rect.setWidth(width);
-    option.frame = combo->hasFrame();
-    option.currentText = combo->currentText();
-    return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
+    return comboOf(menu)->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                                   comboOf(menu)).width();
 }
 
 // The width the menu's style asks for to show a text this wide.
 int styleWidth(const fw::PopupMenu& menu, int textWidth)
 {
-    auto* combo = static_cast<QComboBox*>(menu.NativeWidget());
-    QStyleOptionComboBox option;
-    option.initFrom(combo);
-    option.frame = combo->hasFrame();
-    const QSize text(textWidth, combo->fontMetrics().height());
-    return combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, combo).width();
+    const QStyleOptionComboBox option = optionOf(menu);
+    const QSize text(textWidth, comboOf(menu)->fontMetrics().height());
+    return comboOf(menu)->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, comboOf(menu)).width();
 }
 
 int letterWidth(const fw::PopupMenu& menu)
