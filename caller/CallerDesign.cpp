@@ -10,7 +10,7 @@ namespace {
 constexpr fw::Color Black = fw::RGB(0, 0, 0);
 constexpr fw::Color Blue = fw::RGB(0, 0, 255);
 
-constexpr LabelSpec Labels[] = {
+constexpr LabelDesign Labels[] = {
     {"StaticText8", 516, 456, 40, 20, "System", 0, "Slow", Black},
     {"StaticText9", 700, 456, 40, 20, "System", 0, "Fast", Black},
     {"StaticText10", 516, 506, 100, 20, "System", 0, "Calling Speed", Black},
@@ -27,7 +27,7 @@ constexpr LabelSpec Labels[] = {
     {"StaticText5", 35, 234, 45, 52, "Helvetica Neue", 30, "O", Blue},
 };
 
-constexpr ButtonSpec Buttons[] = {
+constexpr ButtonDesign Buttons[] = {
     {"StartGame", 497, 408, 120, 21, "Start Game", true},
     {"PauseContinue", 584, 445, 82, 21, CallRules::PauseCaption, false},
     {"ClearGame", 629, 408, 120, 21, "Clear Game", true},
@@ -35,18 +35,18 @@ constexpr ButtonSpec Buttons[] = {
 
 constexpr int RowTops[] = {31, 81, 133, 184, 234};
 
-template <class Spec, std::size_t N>
-const Spec& byName(const Spec (&specs)[N], const std::string& name)
+template <class Design, std::size_t N>
+const Design& byName(const Design (&designs)[N], const std::string& name)
 {
-    for (const Spec& spec : specs)
-        if (name == spec.name)
-            return spec;
+    for (const Design& design : designs)
+        if (name == design.name)
+            return design;
     throw std::out_of_range("no design for " + name);
 }
 
 }  // namespace
 
-const SliderSpec SpeedSlider{{529, 480, 195, 21}, 1000, 26000, 7000, 1, 20};
+const SliderDesign SpeedSlider{{529, 480, 195, 21}, 1000, 26000, 7000, 1, 20};
 const fw::Rect PatternList{44, 448, 199, 20};
 const fw::Rect PatternCover{296, 340, 154, 154};
 const fw::Rect FocusHolder{-140, 532, 80, 20};
@@ -54,9 +54,9 @@ const fw::Rect ResizingKit{20, 513, 20, 20};
 const int CallPeriod = 5000;
 const int BloomDelay = 1000;
 
-const LabelSpec& Label(const std::string& name) { return byName(Labels, name); }
+const LabelDesign& Label(const std::string& name) { return byName(Labels, name); }
 
-const ButtonSpec& Button(const std::string& name) { return byName(Buttons, name); }
+const ButtonDesign& Button(const std::string& name) { return byName(Buttons, name); }
 
 int DigitLeft(int index) { return 72 + 45 * (index % 15); }
 

@@ -12,7 +12,7 @@ namespace CallerDesign {
 inline constexpr int Width = 800;
 inline constexpr int Height = 552;
 
-struct LabelSpec {
+struct LabelDesign {
     const char* name;
     int left, top, width, height;
     const char* font;
@@ -21,23 +21,23 @@ struct LabelSpec {
     fw::Color color;
 };
 
-struct ButtonSpec {
+struct ButtonDesign {
     const char* name;
     int left, top, width, height;
     const char* caption;
     bool visible;
 };
 
-const LabelSpec& Label(const std::string& name);
-const ButtonSpec& Button(const std::string& name);
+const LabelDesign& Label(const std::string& name);
+const ButtonDesign& Button(const std::string& name);
 
 // The calling-speed slider: its value is the calling period in a reversed
 // scale (see CallRules).
-struct SliderSpec {
+struct SliderDesign {
     fw::Rect bounds;
     int minimum, maximum, value, lineStep, pageStep;
 };
-extern const SliderSpec SpeedSlider;
+extern const SliderDesign SpeedSlider;
 
 extern const fw::Rect PatternList;
 // Over the pattern cells, taking the presses on them.

@@ -135,27 +135,27 @@ void Window1::makeSpots(int from, int upTo)
 
 fw::Label& Window1::makeLabel(const std::string& name)
 {
-    const CallerDesign::LabelSpec& spec = CallerDesign::Label(name);
+    const CallerDesign::LabelDesign& design = CallerDesign::Label(name);
     auto& label = AddControl<fw::Label>(name);
-    label.SetBounds(spec.left, spec.top, spec.width, spec.height);
-    label.SetTextFont(spec.font);
-    label.SetTextSize(spec.size);
+    label.SetBounds(design.left, design.top, design.width, design.height);
+    label.SetTextFont(design.font);
+    label.SetTextSize(design.size);
     label.SetBold(true);
     label.SetTextAlign(1);
-    label.SetText(spec.text);
-    label.SetTextColor(spec.color);
+    label.SetText(design.text);
+    label.SetTextColor(design.color);
     return label;
 }
 
 fw::PushButton& Window1::makeButton(const std::string& name)
 {
-    const CallerDesign::ButtonSpec& spec = CallerDesign::Button(name);
+    const CallerDesign::ButtonDesign& design = CallerDesign::Button(name);
     auto& button = AddControl<fw::PushButton>(name);
-    button.SetBounds(spec.left, spec.top, spec.width, spec.height);
+    button.SetBounds(design.left, design.top, design.width, design.height);
     button.SetTextFont("Helvetica Neue");
     button.SetBold(true);
-    button.SetCaption(spec.caption);
-    button.SetVisible(spec.visible);
+    button.SetCaption(design.caption);
+    button.SetVisible(design.visible);
     return button;
 }
 
@@ -170,12 +170,12 @@ void Window1::makeTimer1()
 void Window1::makeSlider1()
 {
     auto& slider = AddControl<fw::Slider>("Slider1");
-    const CallerDesign::SliderSpec& spec = CallerDesign::SpeedSlider;
-    slider.SetBounds(spec.bounds);
-    slider.SetRange(spec.minimum, spec.maximum);
-    slider.SetValue(spec.value);
-    slider.SetLineStep(spec.lineStep);
-    slider.SetPageStep(spec.pageStep);
+    const CallerDesign::SliderDesign& design = CallerDesign::SpeedSlider;
+    slider.SetBounds(design.bounds);
+    slider.SetRange(design.minimum, design.maximum);
+    slider.SetValue(design.value);
+    slider.SetLineStep(design.lineStep);
+    slider.SetPageStep(design.pageStep);
     slider.SetLiveScroll(true);
     slider.ValueChanged = [this](fw::Slider& s) { Slider1_ValueChanged(s); };
 }

@@ -101,7 +101,6 @@ void Application::SetIcon(const std::string& path)
 
 void Application::SetVersion(const std::string& name, int major, int minor, int bug)
 {
-    name_ = name;
     major_ = major;
     minor_ = minor;
     bug_ = bug;
@@ -114,6 +113,6 @@ std::string Application::ShortVersion() const
     return std::to_string(major_) + "." + std::to_string(minor_) + "." + std::to_string(bug_);
 }
 
-std::string Application::LongVersion() const { return name_ + " " + ShortVersion(); }
+std::string Application::LongVersion() const { return ShortVersion(); }
 
 }  // namespace fw

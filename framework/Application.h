@@ -41,7 +41,7 @@ public:
     int BugVersion() const { return bug_; }
     // "1.2.3"
     std::string ShortVersion() const;
-    // The short version with the application's name: "Vornalee 1.2.3"
+    // The version as a window shows it under the program's name: "1.2.3"
     std::string LongVersion() const;
 
     // The running application object; null before it is made.
@@ -57,7 +57,6 @@ protected:
 private:
     std::unique_ptr<QApplication> qtApplication_;
     fw::MenuBar* menuBar_ = nullptr;
-    std::string name_;
     int major_ = 0;
     int minor_ = 0;
     int bug_ = 0;

@@ -3,6 +3,10 @@
 #include "Window.h"
 
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+#include <algorithm>
 
 namespace fw {
 
@@ -28,5 +32,24 @@ void ListControl::SetListIndex(int row)
 }
 
 std::string ListControl::Text() const { return combo()->currentText().toStdString(); }
+
+void ListControl::WidenToWidestRow()
+{
+    QStyleOptionComboBox option;
+    option.initFrom(combo());
+    option.editable = combo()->isEditable();
+    option.frame = combo()->hasFrame();
+    const QSize widestRow(widestRowWidth(), combo()->fontMetrics().height());
+    const QSize needed = combo()->style()->sizeFromContents(QStyle::CT_ComboBox, &option, widestRow, combo());
+    SetWidth(std::max(Width(), needed.width()));
+}
+
+int ListControl::widestRowWidth() const
+{
+    int widest = 0;
+    for (int row = 0; row < combo()->count(); ++row)
+        widest = std::max(widest, combo()->fontMetrics().horizontalAdvance(combo()->itemText(row)));
+    return widest;
+}
 
 }  // namespace fw

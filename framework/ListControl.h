@@ -16,6 +16,9 @@ public:
     void SetListIndex(int row);
     // The text shown; for a pop-up menu the row chosen, empty when none is.
     std::string Text() const;
+    // Widens the control, keeping its left edge, as far as its style needs to
+    // show the widest row whole beside the drop-down arrow; never narrows it.
+    void WidenToWidestRow();
 
 protected:
     ListControl(Window& owner, const std::string& name, int index, bool editable);
@@ -34,6 +37,8 @@ protected:
     }
 
 private:
+    int widestRowWidth() const;
+
     bool changingByCode_ = false;
 };
 

@@ -7,9 +7,8 @@ class Label;
 // The label of a version window (the about box, the version window).
 namespace VersionLabel {
 
-// Shows the running build's long version. It names the product too, more
-// than the design's room for a version number holds, so the label widens
-// to its text.
+// Shows the running build's long version, widening the label to a version
+// longer than the design's room holds.
 void ShowRunningVersion(fw::Label& label);
 
 }  // namespace VersionLabel

@@ -71,6 +71,8 @@ void Window2::makePopup(int column)
     for (char letter = 'A'; letter <= 'Z'; ++letter)
         letters.AddRow(std::string(1, letter));
     letters.SetListIndex(0);
+    // The design's width leaves too little beside this style's arrow for a W.
+    letters.WidenToWidestRow();
 }
 
 void Window2::makeLabel(int column)

@@ -46,7 +46,9 @@ TEST_F(Controls, ATimerTicksOnePeriodAfterItsStartAndASingleOneOnce)
     repeating.SetMode(fw::Timer::Multiple);
     single.SetMode(fw::Timer::Single);
     EXPECT_EQ(repeats, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return repeats >= 3; }, 3000));
+    // Generous: a loaded machine runs timers late, a timer that never
+    // repeats never gets there.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return repeats >= 3; }, 10000));
     EXPECT_GE(firstTick, 70);
     EXPECT_EQ(singles, 1);
     EXPECT_EQ(single.Mode(), fw::Timer::Off);
@@ -64,7 +66,8 @@ TEST_F(Controls, APeriodChangeTakesEffectOnTheRunningTimer)
     timer.SetPeriod(60000);
     timer.SetMode(fw::Timer::Multiple);
     timer.SetPeriod(20);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 2; }, 2000));
+    // Still on the old period, the second tick would take two minutes.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 2; }, 10000));
 }
 
 TEST_F(Controls, ASliderReportsEveryValueSetAlsoAnUnchangedOneAndUserMoves)

@@ -11,7 +11,16 @@ using AboutBoxWindow = InfoWindowTest;
 
 TEST_F(AboutBoxWindow, ShowsTheRunningLongVersionNotItsDesignText)
 {
-    expectShownWhenMade(&AboutBox::StaticText4, "Vornalee 2.7.1");
+    expectShownWhenMade(&AboutBox::StaticText4, "2.7.1");
+}
+
+TEST_F(AboutBoxWindow, TheVersionStandsApartFromItsCaptionWithoutNamingTheProductAgain)
+{
+    AboutBox& box = AboutBox::Instance();
+    EXPECT_EQ(box.StaticText1().Text(), "Vornalee");
+    EXPECT_EQ(box.StaticText4().Text().find("Vornalee"), std::string::npos);
+    expectWholeTextShown(box.StaticText4());
+    expectApart(box.StaticText3(), box.StaticText4());
 }
 
 TEST_F(AboutBoxWindow, EachButtonOpensItsAddressOncePerPressAndTheBoxStaysOpen)
@@ -43,7 +52,7 @@ TEST_F(AboutBoxWindow, HasItsDesignAndTabsFromMailToWebSite)
     const LabelRow labels[] = {
         {box.StaticText1(), "Vornalee", "Arial", 30, {20, 20, 224, 45}},
         {box.StaticText3(), "Version:", "Arial", 12, {80, 60, 56, 20}},
-        {box.StaticText4(), "Vornalee 2.7.1", "Arial", 12, {129, 60, box.StaticText4().Width(), 20}},
+        {box.StaticText4(), "2.7.1", "Arial", 12, {129, 60, 55, 20}},
     };
     for (const LabelRow& row : labels) {
         EXPECT_EQ(row.label.Text(), row.text);

@@ -28,7 +28,7 @@ TEST_F(Program, StartsWithTheCallerWindowReadyAndEndsWithCodeZeroWhenItCloses)
 {
     EXPECT_EQ(&App::Instance(), &*app);
     EXPECT_EQ(app->ShortVersion(), "1.0.0");
-    EXPECT_EQ(app->LongVersion(), "Vornalee 1.0.0");
+    EXPECT_EQ(app->LongVersion(), "1.0.0");
     EXPECT_TRUE(MenuBar1::Exists());
     std::string shownCall;
     bool shown = false;

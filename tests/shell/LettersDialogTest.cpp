@@ -6,8 +6,12 @@
 #include "SmallWindowTesting.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -48,6 +52,40 @@ protected:
     std::string lettersInUse() { return joined({Module1::Letter1, Module1::Letter2, Module1::Letter3, Module1::Letter4, Module1::Letter5}); }
 };
 
+QComboBox* comboOf(const fw::PopupMenu& menu) { return static_cast<QComboBox*>(menu.NativeWidget()); }
+
+// What the menu's style is told of the menu when it lays it out.
+QStyleOptionComboBox optionOf(const fw::PopupMenu& menu)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(comboOf(menu));
+    option.frame = comboOf(menu)->hasFrame();
+    option.currentText = comboOf(menu)->currentText();
+    return option;
+}
+
+// The room the menu's style leaves for the letter shown, were the menu this wide.
+int letterRoom(const fw::PopupMenu& menu, int width)
+{
+    QStyleOptionComboBox option = optionOf(menu);
+    option.rect.setWidth(width);
+    return comboOf(menu)->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                                   comboOf(menu)).width();
+}
+
+// The width the menu's style asks for to show a text this wide.
+int styleWidth(const fw::PopupMenu& menu, int textWidth)
+{
+    const QStyleOptionComboBox option = optionOf(menu);
+    const QSize text(textWidth, comboOf(menu)->fontMetrics().height());
+    return comboOf(menu)->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, comboOf(menu)).width();
+}
+
+int letterWidth(const fw::PopupMenu& menu)
+{
+    return menu.NativeWidget()->fontMetrics().horizontalAdvance(QString::fromStdString(menu.Text()));
+}
+
 struct ControlCase {
     const char* name;
     fw::Rect bounds;
@@ -80,18 +118,20 @@ TEST_F(LettersDialog, IsASmallFixedWindowOfFiveLetterMenusEachStartingAtA)
         EXPECT_EQ(control.Name(), expected.name);
         EXPECT_EQ(control.Left(), expected.bounds.left);
         EXPECT_EQ(control.Top(), expected.bounds.top);
-        EXPECT_EQ(control.Width(), expected.bounds.width);
         EXPECT_EQ(control.Height(), expected.bounds.height);
         EXPECT_EQ(control.TextFont(), "System");
         if (auto* label = dynamic_cast<const fw::Label*>(&control)) {
+            EXPECT_EQ(control.Width(), expected.bounds.width);
             EXPECT_EQ(label->Text(), expected.text);
             EXPECT_TRUE(label->Bold());
             EXPECT_EQ(label->TextColor(), fw::RGB(0, 0, 0));
         } else if (auto* button = dynamic_cast<const fw::PushButton*>(&control)) {
+            EXPECT_EQ(control.Width(), expected.bounds.width);
             EXPECT_EQ(button->Caption(), expected.text);
             EXPECT_FALSE(button->Bold());
         } else {
             auto& menu = dynamic_cast<const fw::PopupMenu&>(control);
+            EXPECT_GE(control.Width(), expected.bounds.width);
             ASSERT_EQ(menu.ListCount(), 26);
             for (int row = 0; row < 26; ++row)
                 EXPECT_EQ(menu.List(row), std::string(1, static_cast<char>('A' + row)));
@@ -100,6 +140,30 @@ TEST_F(LettersDialog, IsASmallFixedWindowOfFiveLetterMenusEachStartingAtA)
     }
     EXPECT_TRUE(dialog.MyOK().Default());
     EXPECT_TRUE(dialog.PushButton2().Cancel());
+}
+
+// This style's drop-down arrow leaves too little of the design's width for a
+// W: each menu widens, keeping its place, to the style's size for its widest
+// letter, and shows every letter whole.
+TEST_F(LettersDialog, EveryLetterShowsWholeInMenusWidenedOnlyAsFarAsTheStyleNeeds)
+{
+    Window2& dialog = open();
+    fw::PopupMenu* const menus[] = {&dialog.PM1(), &dialog.PM2(), &dialog.PM3(), &dialog.PM4(), &dialog.PM5()};
+    for (std::size_t column = 0; column < std::size(menus); ++column) {
+        fw::PopupMenu& menu = *menus[column];
+        SCOPED_TRACE(menu.Name());
+        EXPECT_EQ(menu.Left(), 20 + 48 * static_cast<int>(column));
+        EXPECT_EQ(menu.Top(), 39);
+        const int nextLeft = column + 1 < std::size(menus) ? menus[column + 1]->Left() : dialog.Width();
+        EXPECT_LT(menu.Left() + menu.Width(), nextLeft);
+        int widest = 0;
+        for (int row = 0; row < menu.ListCount(); ++row) {
+            menu.SetListIndex(row);
+            EXPECT_GE(letterRoom(menu, menu.Width()), letterWidth(menu)) << menu.Text();
+            widest = std::max(widest, letterWidth(menu));
+        }
+        EXPECT_EQ(menu.Width(), std::max(36, styleWidth(menu, widest)));
+    }
 }
 
 TEST_F(LettersDialog, TabMovesThroughTheFirstMenuTheButtonsThenTheOtherMenus)

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -33,7 +34,11 @@ void PrintTo(const PressRoute& route, std::ostream* out) { *out << route.name; }
 
 void pressAndSettle(const PressRoute& route, fw::PushButton& button)
 {
+    // An animated click holds the button down until it clicks, about 100 ms
+    // later, or much later on a loaded machine; the button may be gone by then.
+    const QPointer<QAbstractButton> pressed = qtButton(button);
     route.press(button);
-    if (route.clicksLater)
-        QTest::qWait(150);
+    if (route.clicksLater) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !pressed || !pressed->isDown(); }, 10000));
+    }
 }

@@ -4,6 +4,7 @@
 #include "SingleWindow.h"
 #include "WindowTesting.h"
 
+#include <QFontMetrics>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -23,11 +24,25 @@ inline void expectFixedSize(fw::Window& window, int width, int height, bool mini
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
 }
 
-// The label is wide enough for its text, within its window.
+// The label is wide enough for its text, inside the margins of 20 points
+// that the small windows' designs keep.
 inline void expectWholeTextShown(const fw::Label& label)
 {
+    constexpr int margin = 20;
     EXPECT_GE(label.Width(), label.NativeWidget()->sizeHint().width()) << label.Text();
-    EXPECT_LE(label.Left() + label.Width(), label.Owner().Width()) << label.Text();
+    EXPECT_GE(label.Left(), margin) << label.Text();
+    EXPECT_LE(label.Left() + label.Width(), label.Owner().Width() - margin) << label.Text();
+}
+
+// A left-aligned caption's text ends before the right-aligned value's text
+// beside it starts.
+inline void expectApart(const fw::Label& caption, const fw::Label& value)
+{
+    const QFontMetrics captionFont = caption.NativeWidget()->fontMetrics();
+    const QFontMetrics valueFont = value.NativeWidget()->fontMetrics();
+    const int captionEnd = caption.Left() + captionFont.horizontalAdvance(QString::fromStdString(caption.Text()));
+    const int valueStart = value.Left() + value.Width() - valueFont.horizontalAdvance(QString::fromStdString(value.Text()));
+    EXPECT_LT(captionEnd, valueStart) << caption.Text() << " " << value.Text();
 }
 
 // The single window W's label shows the text when the window is made; it is

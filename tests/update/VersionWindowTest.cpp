@@ -6,13 +6,31 @@
 
 #include <QWidget>
 
+#include <vector>
+
 namespace {
 
 using VersionWindow = UpdateCheckTest;
 
-TEST_F(VersionWindow, ShowsTheRunningLongVersionReadOnceWhenItIsMade)
+// The version window of a build whose version is longer than the design's
+// text "1.2.0".
+class VersionText : public ::testing::Test {
+protected:
+    void TearDown() override { closeAllAndFlush(); }
+
+    VersionedApplication app{12, 10, 103};
+};
+
+TEST_F(VersionText, ShowsTheRunningLongVersionReadOnceWhenItIsMade)
 {
-    expectShownWhenMade(&selfTest::Label2, "Vornalee 1.2.0");
+    expectShownWhenMade(&selfTest::Label2, "12.10.103");
+}
+
+TEST_F(VersionText, StandsApartFromItsCaptionInsideTheWindowsMargins)
+{
+    selfTest& window = selfTest::Instance();
+    expectWholeTextShown(window.Label2());
+    expectApart(window.Label1(), window.Label2());
 }
 
 TEST_F(VersionWindow, ReturnPressesCheckForUpdates)
@@ -38,6 +56,9 @@ TEST_F(VersionWindow, IsASmallFixedWindowWithACloseBoxOnly)
     EXPECT_EQ(window.PushButton1().Top(), 61);
     EXPECT_EQ(window.PushButton1().Width(), 157);
     EXPECT_TRUE(window.Label2().Bold());
+    // The running version fits the design's room for it.
+    EXPECT_EQ((std::vector<int>{window.Label2().Left(), window.Label2().Top(), window.Label2().Width()}),
+              (std::vector<int>{124, 20, 41}));
 }
 
 }  // namespace
