@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QThread>
 
 #include <cups/cups.h>
@@ -28,6 +29,17 @@ void writeFile(const QString& path, const QString& text)
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
+// The CUPS daemon and its administration commands sit in the system's
+// folder for them, which a user's PATH may leave out.
+QString cupsProgram(const QString& name)
+{
+    const QString found = QStandardPaths::findExecutable(name);
+    if (!found.isEmpty())
+        return found;
+    const QString system = QStandardPaths::findExecutable(name, {"/usr/sbin", "/sbin"});
+    return system.isEmpty() ? name : system;
+}
+
 std::string attributeText(ipp_attribute_t* attribute)
 {
     char text[1024];
@@ -43,7 +55,7 @@ PrivatePrintServer::PrivatePrintServer()
     // The daemon ends with the test process, even one ended by a hang guard.
     daemon_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     daemon_.setProcessChannelMode(QProcess::ForwardedChannels);
-    daemon_.start("cupsd", {"-f", "-c", path("cupsd.conf"), "-s", path("cups-files.conf")});
+    daemon_.start(cupsProgram("cupsd"), {"-f", "-c", path("cupsd.conf"), "-s", path("cups-files.conf")});
     if (!daemon_.waitForStarted(CommandMilliseconds))
         throw std::runtime_error("cupsd does not start: " + daemon_.errorString().toStdString());
     waitUntilListening();
@@ -102,7 +114,7 @@ void PrivatePrintServer::Run(const QString& program, const QStringList& argument
 {
     QProcess command;
     command.setProcessChannelMode(QProcess::MergedChannels);
-    command.start(program, arguments);
+    command.start(cupsProgram(program), arguments);
     const bool finished = command.waitForFinished(CommandMilliseconds);
     if (!finished || command.exitStatus() != QProcess::NormalExit || command.exitCode() != 0)
         throw std::runtime_error((program + " " + arguments.join(' ')).toStdString() +
