@@ -8,6 +8,7 @@ packages=(
   libqt6svg6 libhunspell-dev hunspell-en-us libxcb1-dev desktop-file-utils xvfb
   libgtest-dev libgmock-dev
   poppler-utils
+  libcups2-dev cups-daemon cups-client
 )
 missing=()
 for package in "${packages[@]}"; do

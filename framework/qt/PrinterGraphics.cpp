@@ -8,6 +8,8 @@
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 
+#include <cups/cups.h>
+
 namespace fw {
 namespace {
 
@@ -52,6 +54,17 @@ bool staysOnOneLine(const QString& text, const QFontMetricsF& metrics, double wr
     return wrapWidth <= 0 || !hasBreakOpportunity(text) || metrics.horizontalAdvance(text) <= wrapWidth;
 }
 
+// Why the print server refused the job just handed to it; empty when it took
+// it. Qt's CUPS engine ends a job by handing the document to cupsPrintFile,
+// its last request to the server, and drops the answer; libcups keeps the
+// answer to every request, success included, as the thread's last error.
+std::string printServerRefusal()
+{
+    if (cupsLastError() <= IPP_STATUS_OK_CONFLICTING)
+        return {};
+    return cupsLastErrorString();
+}
+
 }  // namespace
 
 PrinterGraphics::PrinterGraphics() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
@@ -70,12 +83,22 @@ std::string PrinterGraphics::EndJob()
     if (!painter_.isActive())
         return failure_;
     drawOutlines();
+    const bool toPrintServer = sendsToPrintServer();
     const bool ended = painter_.end();
     if (file_)
         failure_ = file_->Commit();
     else if (!ended || printer_->printerState() == QPrinter::Error || printer_->printerState() == QPrinter::Aborted)
         failure_ = jobFailure();
+    else if (const std::string refusal = toPrintServer ? printServerRefusal() : ""; !refusal.empty())
+        failure_ = jobFailure(refusal);
     return failure_;
+}
+
+bool PrinterGraphics::sendsToPrintServer() const
+{
+    // Only a job of a print queue ends with a request to the server; after
+    // any other, the last error would be that of an earlier request.
+    return printer_->outputFormat() == QPrinter::NativeFormat && printer_->outputFileName().isEmpty();
 }
 
 bool PrinterGraphics::drawing()
@@ -110,12 +133,12 @@ QPagedPaintDevice& PrinterGraphics::device() const
     return *printer_;
 }
 
-std::string PrinterGraphics::jobFailure() const
+std::string PrinterGraphics::jobFailure(const std::string& reason) const
 {
     const std::string name = printer_->printerName().toStdString();
     if (name.empty())
         return "No printer took the job.";
-    return "The printer \"" + name + "\" did not take the job.";
+    return "The printer \"" + name + "\" did not take the job" + (reason.empty() ? "." : ": " + reason);
 }
 
 void PrinterGraphics::DrawRect(double x, double y, double width, double height)

@@ -52,7 +52,9 @@ private:
     // The device the pages go to: a file of the job's own, or the printer.
     QPagedPaintDevice& device() const;
     std::string start();
-    std::string jobFailure() const;
+    bool sendsToPrintServer() const;
+    // Why the job failed, with the reason given for it, if any.
+    std::string jobFailure(const std::string& reason = {}) const;
     // Sets the surface's colour on the painter's pen, when it has changed.
     void usePen();
     // Outlines wait to be drawn together, in one path: smaller and faster to

@@ -2,8 +2,10 @@
 #include "PdfDocument.h"
 #include "PrinterGraphics.h"
 #include "PrinterService.h"
+#include "PrivatePrintServer.h"
 #include "ScopedFileSizeLimit.h"
 #include "ScriptedPrinter.h"
+#include "SpecialFiles.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,6 +25,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <set>
 #include <stdexcept>
@@ -332,6 +336,95 @@ TEST_F(RealPrintDialog, PagesChosenInTheDialogAnywayStillPrintEveryPageWithTheCo
     drawPages(*page, 5);
     EXPECT_EQ(page->EndJob(), "");
     EXPECT_EQ(PdfDocument(path.toStdString()).Pages(), 5);
+}
+
+// A print queue of a real print server, the test's own, that holds its
+// jobs to be read.
+class CupsPrinting : public RealPrintDialog {
+protected:
+    CupsPrinting() { server.AddQueue(Queue); }
+
+    static constexpr const char* Queue = "q";
+    HangGuard guard{"a print job to the test's own print server", 120};
+    PrivatePrintServer server;
+};
+
+struct PageChoice {
+    const char* name;
+    const char* range;    // "from-to" chosen, or empty for all pages
+    const char* pageSet;  // as the dialog names it
+};
+
+TEST_F(CupsPrinting, PagesChosenInTheDialogAnywayReachTheServerAsEveryPageWithTheCopiesChosen)
+{
+    const PageChoice choices[] = {
+        {"a page range", "2-3", "All Pages"},
+        {"the odd pages", "", "Odd Pages"},
+    };
+    for (const PageChoice& choice : choices) {
+        auto page = open([&](QPrintDialog& dialog) {
+            QComboBox& printers = widget<QComboBox>(dialog, "printers");
+            printers.setCurrentIndex(printers.findText(Queue));
+            if (*choice.range) {
+                widget<QRadioButton>(dialog, "printRange").setChecked(true);
+                widget<QSpinBox>(dialog, "from").setValue(choice.range[0] - '0');
+                widget<QSpinBox>(dialog, "to").setValue(choice.range[2] - '0');
+            }
+            QComboBox& pageSet = widget<QComboBox>(dialog, "pageSetCombo");
+            pageSet.setCurrentIndex(pageSet.findText(choice.pageSet));
+            widget<QSpinBox>(dialog, "copies").setValue(2);
+            dialog.accept();
+        });
+        ASSERT_NE(page, nullptr) << choice.name;
+        drawPages(*page, 5);
+        EXPECT_EQ(page->EndJob(), "") << choice.name;
+    }
+    const auto jobs = server.Jobs(Queue);
+    ASSERT_EQ(jobs.size(), std::size(choices));
+    for (const auto& job : jobs) {
+        EXPECT_EQ(job.attributes.count("page-ranges"), 0u) << job.attributes.at("page-ranges");
+        EXPECT_EQ(job.attributes.count("page-set"), 0u) << job.attributes.at("page-set");
+        EXPECT_EQ(job.attributes.at("copies"), "2");
+        EXPECT_EQ(PdfDocument(job.document).Pages(), 5);
+    }
+}
+
+struct ServerChange {
+    const char* name;
+    std::function<void(PrivatePrintServer&)> change;
+    const char* reason;  // given by the server, in part; nullptr when it takes the job
+};
+
+// What libcups says of a queue it cannot find, the server's or its own.
+const std::string NotFound = std::strerror(ENOENT);
+
+TEST_F(CupsPrinting, AJobTheServerRefusesSaysWhyAndOneItTakesSaysNothing)
+{
+    const ServerChange changes[] = {
+        {"a queue that rejects jobs", [](PrivatePrintServer& s) { s.Run("cupsreject", {Queue}); },
+         "is not accepting jobs"},
+        {"a queue that takes jobs, after a refusal", [](PrivatePrintServer&) {}, nullptr},
+        {"a queue deleted after it was chosen", [](PrivatePrintServer& s) { s.Run("lpadmin", {"-x", Queue}); },
+         NotFound.c_str()},
+        {"the server stopped after the queue was chosen", [](PrivatePrintServer& s) { s.Stop(); },
+         NotFound.c_str()},
+    };
+    for (const ServerChange& change : changes) {
+        server.AddQueue(Queue);
+        fw::PrinterGraphics page;
+        page.Printer().setPrinterName(Queue);
+        ASSERT_EQ(page.Printer().outputFormat(), QPrinter::NativeFormat) << change.name;
+        change.change(server);
+        drawPages(page, 2);
+        const std::string failure = page.EndJob();
+        if (change.reason) {
+            EXPECT_THAT(failure, testing::StartsWith("The printer \"q\" did not take the job: ")) << change.name;
+            EXPECT_THAT(failure, testing::HasSubstr(change.reason)) << change.name;
+        } else {
+            EXPECT_EQ(failure, "") << change.name;
+            EXPECT_EQ(server.Jobs(Queue).size(), 1u) << change.name;
+        }
+    }
 }
 
 TEST_F(PdfPrinting, ASurfaceReleasedWithoutDrawingPrintsNothing)
