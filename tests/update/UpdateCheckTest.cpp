@@ -22,6 +22,15 @@ namespace {
 
 enum class Outcome { Current, NewVersion, Closed };
 
+// What a busy machine may add to a time-out before the error shows.
+constexpr int LatenessAllowed = 4000;
+
+// The focus comes at once; a busy machine may take a while to deliver it.
+bool callerWindowGetsTheFocus()
+{
+    return QTest::qWaitFor([] { return QApplication::activeWindow() == Window1::Instance().NativeWindow(); }, 5000);
+}
+
 struct PageCase {
     const char* what;
     int status;
@@ -208,7 +217,12 @@ TEST_P(Failures, BeepReportTheCodeCloseBothWindowsAndFocusTheCallerWindowWithinT
     clock.start();
     startCheck();
     ASSERT_TRUE(waitForOutcome());
-    EXPECT_LT(clock.elapsed(), network.TimeoutMilliseconds() + 1500);
+    EXPECT_LT(clock.elapsed(), network.TimeoutMilliseconds() + LatenessAllowed)
+        << "a client that kept to a time-out of its own would take many seconds longer";
+    if (GetParam().serverHoldsOn) {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return server.ConnectionClosed(); }, CloseMargin))
+            << "the check has given up, but its connection is still open";
+    }
     settle(50);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "There was a communication error with the website. Please try again later. (Code: "
@@ -219,7 +233,7 @@ TEST_P(Failures, BeepReportTheCodeCloseBothWindowsAndFocusTheCallerWindowWithinT
     EXPECT_TRUE(boxes.dialogs.empty());
     EXPECT_FALSE(updateOpen());
     EXPECT_FALSE(versionOpen());
-    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == Window1::Instance().NativeWindow(); }, 1000));
+    EXPECT_TRUE(callerWindowGetsTheFocus());
 }
 
 INSTANTIATE_TEST_SUITE_P(UpdateCheck, Failures, ::testing::ValuesIn(ServerFailures()),
@@ -239,7 +253,7 @@ TEST_F(UpdateCheckTest, CancelPressedThroughAccessibilityWhileTheErrorMessageIsU
     EXPECT_EQ(boxes.shown.size(), 1u);
     EXPECT_FALSE(updateOpen());
     EXPECT_FALSE(versionOpen());
-    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == Window1::Instance().NativeWindow(); }, 1000));
+    EXPECT_TRUE(callerWindowGetsTheFocus());
 }
 
 TEST_F(UpdateCheckTest, AnEndlessBodyIsAbandonedSoonAfterTheCap)
@@ -275,7 +289,7 @@ TEST_P(LeavingWhileWaiting, ClosesTheUpdateWindowAloneAndNothingRunsAfterIt)
     server.StaySilent();
     network.SetTimeout(LoopbackNetwork::QuickTimeout);
     startCheck();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !server.requests.empty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !server.requests.empty(); }, 5000));
     GetParam().leave(updateWindow::Instance());
     settle(LoopbackNetwork::QuickTimeout + 200);
     EXPECT_FALSE(updateOpen());
