@@ -7,6 +7,7 @@
 #include "PressRoutes.h"
 #include "ProgressBar.h"
 #include "PushButton.h"
+#include "RealDialogBox.h"
 #include "SmallWindowTesting.h"
 #include "UpdateFile.h"
 
@@ -264,6 +265,42 @@ TEST_F(UpdateCheckTest, AnEndlessBodyIsAbandonedSoonAfterTheCap)
     settle(100);
     EXPECT_LT(server.endlessBytesSent, 16 * fw::HTTPSocket::MaximumPageSize);
 }
+
+struct LargeFileCase {
+    const char* what;
+    std::string version;
+    std::string description;
+};
+
+void PrintTo(const LargeFileCase& file, std::ostream* out) { *out << file.what; }
+
+class LargeFiles : public UpdateCheckTest, public ::testing::WithParamInterface<LargeFileCase> {};
+
+// An update file just under the cap, answered by the real dialog box.
+TEST_P(LargeFiles, BringTheNewVersionAtOnceInABoxThatFitsTheScreenWithItsButtonsInReach)
+{
+    const std::string file = updateFile(GetParam().version, "Yes", GetParam().description);
+    ASSERT_LT(file.size(), static_cast<std::size_t>(fw::HTTPSocket::MaximumPageSize));
+    server.Answer(200, file);
+    QElapsedTimer clock;
+    clock.start();
+    BoxSight shown;
+    AnsweredRealBoxes realBoxes(shown, ClickOn("Cancel"), clock);
+    fw::ScopedSeam<fw::MessageBoxService> realBoxesSeam(realBoxes);
+    startCheck();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !updateOpen(); }, network.TimeoutMilliseconds() + 10000));
+    EXPECT_LT(shown.cameAfter, PromptnessMargin) << "from the click on Check for Updates";
+    EXPECT_TRUE(shown.FitsTheScreen()) << shown.frame.height() << " high";
+    EXPECT_TRUE(versionOpen()) << "Cancel was in reach and pressed";
+    EXPECT_TRUE(shown.texts.toStdString()
+                == UpdateFile::NewVersionMessage(GetParam().version, "1.2.0", true) + "\n\n" + GetParam().description);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UpdateCheck, LargeFiles,
+    ::testing::Values(LargeFileCase{"LongDescription", "1.3.0", Repeated("Faster calls. ", 900 * 1024)},
+                      LargeFileCase{"LongVersion", std::string(900000, '7'), "Bug fixes."}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(UpdateCheckTest, ANegativeCodeIsReportedWithItsMinusSign)
 {
