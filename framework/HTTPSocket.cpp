@@ -1,12 +1,15 @@
 #include "HTTPSocket.h"
 
+#include "HTTPResponse.h"
 #include "NetworkService.h"
 #include "Seam.h"
 #include "Window.h"
 
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QSslSocket>
+#include <QTcpSocket>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 #include <vector>
@@ -14,88 +17,171 @@
 namespace fw {
 namespace {
 
-// Errors that stand for an HTTP status the server sent (4xx, 5xx): the
-// response came, and its body is the page.
-bool isStatusError(QNetworkReply::NetworkError error)
+// No more than this waits unread in the connection's buffer.
+constexpr qint64 ReadBufferSize = 64 * 1024;
+// As many as Qt's own client follows.
+constexpr int MaximumRedirects = 50;
+
+bool isRedirect(int status) { return status == 301 || status == 302 || status == 303 || status == 307 || status == 308; }
+
+// The codes are the numbers of Qt's network errors, which users and the
+// maker's support already know from the messages.
+int errorCode(QAbstractSocket::SocketError error)
 {
-    return (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError)
-        || (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
+    switch (error) {
+    case QAbstractSocket::ConnectionRefusedError: return QNetworkReply::ConnectionRefusedError;
+    case QAbstractSocket::RemoteHostClosedError: return QNetworkReply::RemoteHostClosedError;
+    case QAbstractSocket::HostNotFoundError: return QNetworkReply::HostNotFoundError;
+    case QAbstractSocket::SocketTimeoutError: return QNetworkReply::TimeoutError;
+    case QAbstractSocket::SslHandshakeFailedError: return QNetworkReply::SslHandshakeFailedError;
+    default: return QNetworkReply::UnknownNetworkError;
+    }
 }
 
-// The body is read as it comes, so no more than this waits in Qt's buffer.
-constexpr qint64 ReadBufferSize = 64 * 1024;
+// A plain GET that asks the server to close the connection after the answer.
+QByteArray requestHead(const QUrl& url)
+{
+    QByteArray target = url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
+    if (target.isEmpty())
+        target = "/";
+    QByteArray host = url.host(QUrl::FullyEncoded).toUtf8();
+    if (url.port() != -1)
+        host += ":" + QByteArray::number(url.port());
+    return "GET " + target + " HTTP/1.1\r\nHost: " + host
+         + "\r\nUser-Agent: Mozilla/5.0\r\nConnection: close\r\n\r\n";
+}
+
+bool isSecure(const QUrl& url) { return url.scheme() == QLatin1String("https"); }
 
 }  // namespace
 
-// One GET under way. Its Qt objects are deleted through the event loop, so
-// that ending a request from inside one of its own signals is safe; each
-// handler hands the outcome to the socket as its very last step.
+// One GET under way, on a connection of its own in this thread, so that
+// giving up closes the connection there and then and nothing more is read.
+// Its Qt objects are deleted through the event loop, so that ending a
+// request from inside one of its own signals is safe; each handler hands the
+// outcome to the socket as its very last step.
 class HTTPSocket::Request {
 public:
     Request(HTTPSocket& socket, const QUrl& url, int timeoutMilliseconds)
-        : socket_(socket), manager_(new QNetworkAccessManager), deadline_(new QTimer(manager_))
+        : socket_(socket), deadline_(new QTimer), response_(MaximumPageSize)
     {
-        reply_ = manager_->get(QNetworkRequest(url));
-        reply_->setReadBufferSize(ReadBufferSize);
-        connections_ = {
-            QObject::connect(reply_, &QNetworkReply::readyRead, [this] { readBody(); }),
-            QObject::connect(reply_, &QNetworkReply::finished, [this] { complete(); }),
-            QObject::connect(deadline_, &QTimer::timeout, [this] { fail(TimedOut); }),
-        };
         deadline_->setSingleShot(true);
+        QObject::connect(deadline_, &QTimer::timeout, deadline_, [this] { fail(TimedOut); });
         deadline_->start(timeoutMilliseconds);
+        open(url);
     }
 
     ~Request()
     {
-        stop();
-        reply_->abort();
-        manager_->deleteLater();
+        hangUp();
+        deadline_->deleteLater();
     }
 
     Request(const Request&) = delete;
     Request& operator=(const Request&) = delete;
 
 private:
-    void stop()
+    void open(const QUrl& url)
     {
-        for (const QMetaObject::Connection& connection : connections_)
-            QObject::disconnect(connection);
-        deadline_->stop();
+        url_ = url;
+        response_ = HTTPResponse(MaximumPageSize);
+        QTcpSocket* connection = isSecure(url) ? new QSslSocket : new QTcpSocket;
+        connection->setReadBufferSize(ReadBufferSize);
+        QObject::connect(connection, &QTcpSocket::readyRead, connection, [this] { read(); });
+        QObject::connect(connection, &QTcpSocket::disconnected, connection, [this] { readToTheClose(); });
+        QObject::connect(connection, &QTcpSocket::errorOccurred, connection,
+                         [this](QAbstractSocket::SocketError error) { failOn(error); });
+        connection_ = connection;
+        if (auto* secure = qobject_cast<QSslSocket*>(connection)) {
+            QObject::connect(secure, &QSslSocket::encrypted, secure, [this] { connection_->write(requestHead(url_)); });
+            secure->connectToHostEncrypted(url.host(), static_cast<quint16>(url.port(443)));
+        } else {
+            QObject::connect(connection, &QTcpSocket::connected, connection, [this] { connection_->write(requestHead(url_)); });
+            connection->connectToHost(url.host(), static_cast<quint16>(url.port(80)));
+        }
     }
 
-    void readBody()
-    {
-        body_ += reply_->readAll();
-        if (body_.size() > MaximumPageSize)
-            fail(PageTooLarge);
-    }
+    void read() { conclude(response_.Add(connection_->readAll())); }
 
-    void complete()
+    void readToTheClose()
     {
-        stop();
-        body_ += reply_->readAll();
-        const QVariant status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        const QNetworkReply::NetworkError error = reply_->error();
-        if (status.isValid() && (error == QNetworkReply::NoError || isStatusError(error)))
-            socket_.finish(status.toInt(), body_.toStdString(), 0);
+        response_.Add(connection_->readAll());
+        const HTTPResponse::State state = response_.Close();
+        if (state == HTTPResponse::State::Reading)
+            fail(QNetworkReply::RemoteHostClosedError);
         else
-            socket_.finish(0, std::string(), error);
+            conclude(state);
+    }
+
+    // A server that hangs up is told by the end of the connection, which
+    // may still complete the page.
+    void failOn(QAbstractSocket::SocketError error)
+    {
+        if (error != QAbstractSocket::RemoteHostClosedError)
+            fail(errorCode(error));
+    }
+
+    void conclude(HTTPResponse::State state)
+    {
+        switch (state) {
+        case HTTPResponse::State::Reading: return;
+        case HTTPResponse::State::TooLarge: fail(PageTooLarge); return;
+        case HTTPResponse::State::Malformed: fail(QNetworkReply::ProtocolFailure); return;
+        case HTTPResponse::State::Complete: break;
+        }
+        if (isRedirect(response_.Status()) && !response_.Location().isEmpty()) {
+            follow(url_.resolved(QUrl::fromEncoded(response_.Location())));
+            return;
+        }
+        hangUp();
+        socket_.finish(response_.Status(), response_.Body().toStdString(), 0);
+    }
+
+    // Like Qt's own client: never from an encrypted link to a plain one.
+    void follow(const QUrl& target)
+    {
+        if (++redirects_ > MaximumRedirects)
+            fail(QNetworkReply::TooManyRedirectsError);
+        else if (target.scheme() != QLatin1String("http") && !isSecure(target))
+            fail(QNetworkReply::ProtocolUnknownError);
+        else if (isSecure(url_) && !isSecure(target))
+            fail(QNetworkReply::InsecureRedirectError);
+        else {
+            dropConnection();
+            open(target);
+        }
     }
 
     void fail(int code)
     {
-        stop();
-        reply_->abort();
+        hangUp();
         socket_.finish(0, std::string(), code);
     }
 
+    void hangUp()
+    {
+        deadline_->stop();
+        deadline_->disconnect();
+        dropConnection();
+    }
+
+    // Closed at once: whatever the server goes on sending is refused.
+    void dropConnection()
+    {
+        if (!connection_)
+            return;
+        connection_->disconnect();
+        connection_->abort();
+        connection_->deleteLater();
+        connection_ = nullptr;
+    }
+
     HTTPSocket& socket_;
-    QNetworkAccessManager* manager_;
     QTimer* deadline_;
-    QNetworkReply* reply_ = nullptr;
-    std::vector<QMetaObject::Connection> connections_;
-    QByteArray body_;
+    QTcpSocket* connection_ = nullptr;
+    QUrl url_;
+    HTTPResponse response_;
+    int redirects_ = 0;
 };
 
 HTTPSocket::HTTPSocket(Window& owner, const std::string& name, int index) : Control(owner, name, index, nullptr) {}

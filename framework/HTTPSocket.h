@@ -12,13 +12,14 @@ namespace fw {
 // at once; exactly one of PageReceived and Error follows through the event
 // loop, and neither once the window has closed. Any response is a received
 // page, whatever its status; Error means no whole response came: its code is
-// the network layer's (1 refused, 3 host not found, ...) or one of the
-// client's own below.
+// the number of Qt's network error (1 refused, 2 closed early, 3 host not
+// found, ...) or one of the client's own below. A request that ends, however
+// it ends, has closed its connection.
 class HTTPSocket final : public Control {
 public:
     // The request took longer than the network's time-out.
     static constexpr int TimedOut = 4;
-    // The body grew past MaximumPageSize and was abandoned.
+    // The header or the body grew past MaximumPageSize and was abandoned.
     static constexpr int PageTooLarge = 299;
     static constexpr long long MaximumPageSize = 1024 * 1024;
 

@@ -1,6 +1,7 @@
 #include "DesktopService.h"
 #include "MessageDialog.h"
 #include "ProgressBar.h"
+#include "RealDialogBox.h"
 #include "RecordingDesktop.h"
 #include "RecordingMessageBoxes.h"
 #include "Seam.h"
@@ -8,53 +9,17 @@
 #include "Window.h"
 #include "WindowTesting.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QLabel>
-#include <QMessageBox>
+#include <QElapsedTimer>
 #include <QProgressBar>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
-
-// What the real dialog showed, read while it was up.
-struct Shown {
-    QString title, text, explanation;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QStringList captions;
-    bool modal = false;
-};
-
-// Answers the next real message box with the press given, once it is up.
-void answerRealBox(Shown& shown, std::function<void(QMessageBox&)> press)
-{
-    auto* poll = new QTimer();
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, &shown, press] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        shown = Shown{box->windowTitle(), box->text(), box->informativeText(), box->icon(), {}, box->isModal()};
-        for (QAbstractButton* button : box->buttons())
-            shown.captions << button->text();
-        poll->deleteLater();
-        press(*box);
-    });
-    poll->start(10);
-}
-
-std::function<void(QMessageBox&)> clickOn(const QString& caption)
-{
-    return [caption](QMessageBox& box) {
-        for (QAbstractButton* button : box.buttons())
-            if (button->text() == caption)
-                QTest::mouseClick(button, Qt::LeftButton);
-    };
-}
 
 fw::MessageDialog askingDialog()
 {
@@ -70,7 +35,7 @@ fw::MessageDialog askingDialog()
 
 struct PressCase {
     const char* what;
-    std::function<void(QMessageBox&)> press;
+    BoxPress press;
     fw::MessageDialogButton fw::MessageDialog::*expected;
 };
 
@@ -81,14 +46,14 @@ class RealDialog : public ::testing::TestWithParam<PressCase> {};
 TEST_P(RealDialog, ShowsItsTextsAndButtonsAndReturnsTheOnePressed)
 {
     const fw::MessageDialog dialog = askingDialog();
-    Shown shown;
-    answerRealBox(shown, GetParam().press);
+    BoxSight shown;
+    AnswerRealBox(shown, GetParam().press);
     const fw::MessageDialogButton& pressed = dialog.ShowModal();
     EXPECT_EQ(&pressed, &(dialog.*GetParam().expected));
     EXPECT_EQ(shown.title, "New version available!");
-    EXPECT_EQ(shown.text, "Version 1.3.0 is now available.");
-    EXPECT_EQ(shown.explanation, "Faster calls.\nNew patterns.");
-    EXPECT_EQ(shown.icon, QMessageBox::Question);
+    EXPECT_TRUE(shown.FitsTheScreen());
+    EXPECT_EQ(shown.texts, "Version 1.3.0 is now available.\n\nFaster calls.\nNew patterns.");
+    EXPECT_EQ(shown.icon, QStyle::SP_MessageBoxQuestion);
     EXPECT_TRUE(shown.modal);
     shown.captions.sort();
     EXPECT_EQ(shown.captions, (QStringList{"Cancel", "Go to Website", "OK"}));
@@ -96,10 +61,10 @@ TEST_P(RealDialog, ShowsItsTextsAndButtonsAndReturnsTheOnePressed)
 
 INSTANTIATE_TEST_SUITE_P(
     MessageDialog, RealDialog,
-    ::testing::Values(PressCase{"Action", clickOn("OK"), &fw::MessageDialog::ActionButton},
-                      PressCase{"Cancel", clickOn("Cancel"), &fw::MessageDialog::CancelButton},
-                      PressCase{"Alternate", clickOn("Go to Website"), &fw::MessageDialog::AlternateActionButton},
-                      PressCase{"Escape", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); },
+    ::testing::Values(PressCase{"Action", ClickOn("OK"), &fw::MessageDialog::ActionButton},
+                      PressCase{"Cancel", ClickOn("Cancel"), &fw::MessageDialog::CancelButton},
+                      PressCase{"Alternate", ClickOn("Go to Website"), &fw::MessageDialog::AlternateActionButton},
+                      PressCase{"Escape", [](fw::MessageDialogBox& box) { QTest::keyClick(&box, Qt::Key_Escape); },
                                 &fw::MessageDialog::CancelButton}),
     [](const auto& info) { return std::string(info.param.what); });
 
@@ -107,11 +72,12 @@ TEST(MessageDialog, ShowsOnlyTheActionButtonUnlessTheOthersAreMadeVisible)
 {
     fw::MessageDialog plain;
     plain.Message = "Done.";
-    Shown shown;
-    answerRealBox(shown, clickOn("OK"));
+    BoxSight shown;
+    AnswerRealBox(shown, ClickOn("OK"));
     EXPECT_EQ(&plain.ShowModal(), &plain.ActionButton);
     EXPECT_EQ(shown.captions, QStringList{"OK"});
-    EXPECT_EQ(shown.icon, QMessageBox::Information);
+    EXPECT_EQ(shown.texts, "Done.") << "no blank line for a missing explanation";
+    EXPECT_EQ(shown.icon, QStyle::SP_MessageBoxInformation);
 }
 
 TEST(MessageDialog, ShowsMarkupInItsTextsAsWritten)
@@ -119,24 +85,46 @@ TEST(MessageDialog, ShowsMarkupInItsTextsAsWritten)
     fw::MessageDialog dialog;
     dialog.Message = "Version <b>2</b> is here";
     dialog.Explanation = "<a href=\"file:///etc/passwd\">Release notes</a>";
-    Qt::TextFormat messageFormat = Qt::AutoText;
-    Qt::TextFormat explanationFormat = Qt::AutoText;
-    bool linksOpen = true;
-    Shown shown;
-    answerRealBox(shown, [&](QMessageBox& box) {
-        messageFormat = box.textFormat();
-        const auto* explanation = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
-        ASSERT_NE(explanation, nullptr);
-        explanationFormat = explanation->textFormat();
-        linksOpen = explanation->openExternalLinks();
-        clickOn("OK")(box);
-    });
+    BoxSight shown;
+    AnswerRealBox(shown, ClickOn("OK"));
     dialog.ShowModal();
-    EXPECT_EQ(shown.text, "Version <b>2</b> is here");
-    EXPECT_EQ(messageFormat, Qt::PlainText);
-    EXPECT_EQ(explanationFormat, Qt::PlainText);
-    EXPECT_FALSE(linksOpen);
+    EXPECT_EQ(shown.texts, "Version <b>2</b> is here\n\n<a href=\"file:///etc/passwd\">Release notes</a>");
 }
+
+struct LongCase {
+    const char* what;
+    std::string message;
+    std::string explanation;
+};
+
+void PrintTo(const LongCase& texts, std::ostream* out) { *out << texts.what; }
+
+class LongTexts : public ::testing::TestWithParam<LongCase> {};
+
+TEST_P(LongTexts, ComeAtOnceWholeAndScrollingInABoxThatFitsTheScreenWithItsButtonsInReach)
+{
+    fw::MessageDialog dialog = askingDialog();
+    dialog.Message = GetParam().message;
+    dialog.Explanation = GetParam().explanation;
+    QElapsedTimer clock;
+    clock.start();
+    BoxSight shown;
+    AnswerRealBox(shown, ClickOn("Cancel"), clock);
+    EXPECT_EQ(&dialog.ShowModal(), &dialog.CancelButton) << "Cancel was in reach of the mouse";
+    EXPECT_LT(shown.cameAfter, PromptnessMargin);
+    EXPECT_TRUE(shown.FitsTheScreen()) << shown.frame.height() << " high";
+    EXPECT_EQ(shown.buttons.size(), 3u);
+    EXPECT_GT(shown.scrollRange, 0);
+    EXPECT_TRUE(shown.texts.toStdString() == dialog.Message + "\n\n" + dialog.Explanation) << "the texts are whole";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MessageDialog, LongTexts,
+    ::testing::Values(LongCase{"LongExplanation", "Version 1.3.0 is now available.", Repeated("Faster calls. ", 900 * 1024)},
+                      LongCase{"OneLongWord", "Version 1.3.0 is now available.", std::string(900 * 1024, 'w')},
+                      LongCase{"LongMessage", "Version " + std::string(900000, '7') + " is now available.", "Bug fixes."},
+                      LongCase{"ManyLines", "Version 1.3.0 is now available.", Repeated("Faster calls.\n", 900 * 1024)}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST(MessageDialog, GoesThroughTheMessageBoxSeam)
 {

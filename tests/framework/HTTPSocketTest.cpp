@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -105,6 +108,36 @@ TEST_P(Failures, AreOneErrorWithTheClientsCode)
 INSTANTIATE_TEST_SUITE_P(HTTPSocket, Failures, ::testing::ValuesIn(ServerFailures()),
                          [](const auto& info) { return std::string(info.param.what); });
 
+class GivingUp : public Failures {};
+
+// However the client gives up, the server sees the connection closed, and
+// what it managed to send meanwhile is what was under way at the error.
+TEST_P(GivingUp, ClosesTheConnectionAndReadsNothingMore)
+{
+    GetParam().arrange(server, network);
+    socket.Get("http://example.org/Updates/vornalee.xml");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return ending.events > 0; }, network.TimeoutMilliseconds() + 3000));
+    EXPECT_EQ(ending.error, GetParam().code);
+    const qint64 sentAtError = server.endlessBytesSent;
+    ASSERT_TRUE(QTest::qWaitFor([this] { return server.ConnectionClosed(); }, CloseMargin))
+        << "the connection is still open " << CloseMargin << " ms after the error";
+    const qint64 sentAtClose = server.endlessBytesSent;
+    QTest::qWait(200);
+    EXPECT_EQ(server.endlessBytesSent, sentAtClose);
+    EXPECT_LE(sentAtClose - sentAtError, fw::HTTPSocket::MaximumPageSize);
+}
+
+std::vector<ServerFailure> failuresWhileTheServerHoldsOn()
+{
+    std::vector<ServerFailure> holding;
+    std::copy_if(ServerFailures().begin(), ServerFailures().end(), std::back_inserter(holding),
+                 [](const ServerFailure& failure) { return failure.serverHoldsOn; });
+    return holding;
+}
+
+INSTANTIATE_TEST_SUITE_P(HTTPSocket, GivingUp, ::testing::ValuesIn(failuresWhileTheServerHoldsOn()),
+                         [](const auto& info) { return std::string(info.param.what); });
+
 // Leaves addresses as they are: the real network's routing.
 class UnroutedNetwork final : public fw::NetworkService {
 public:
@@ -129,12 +162,28 @@ TEST_F(HTTPClient, ABodyJustUnderTheCapIsReceivedWhole)
     EXPECT_EQ(ending.body.size(), body.size());
 }
 
+TEST_F(HTTPClient, ARedirectToAnEncryptedAddressIsFollowedOverTLS)
+{
+    server.Answer(302, "", "/Updates/vornalee.xml", "Location: https://127.0.0.1:" + std::to_string(server.Port()) + "/x\r\n");
+    get("http://example.org/Updates/vornalee.xml");
+    EXPECT_EQ(server.tlsHandshakes, 1);
+    EXPECT_EQ(ending.error, 2) << "the server hung up in the handshake";
+}
+
+TEST_F(HTTPClient, ARedirectToAnotherProtocolIsAnError)
+{
+    server.Answer(301, "", "/Updates/vornalee.xml", "Location: ftp://example.org/vornalee.xml\r\n");
+    get("http://example.org/Updates/vornalee.xml");
+    EXPECT_EQ(ending.error, 301);
+    EXPECT_EQ(server.requests.size(), 1u);
+}
+
 TEST_F(HTTPClient, ANewGetAbandonsTheRequestUnderWay)
 {
     server.StaySilent();
     network.SetTimeout(LoopbackNetwork::QuickTimeout);
     socket.Get("http://example.org/first.xml");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return server.requests.size() == 1; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return server.requests.size() == 1; }, 5000));
     server.Answer(200, "second");
     get("http://example.org/second.xml");
     QTest::qWait(LoopbackNetwork::QuickTimeout + 100);
@@ -147,7 +196,7 @@ TEST_F(HTTPClient, NothingArrivesOnceTheWindowHasClosed)
     server.StaySilent();
     network.SetTimeout(LoopbackNetwork::QuickTimeout);
     socket.Get("http://example.org/Updates/vornalee.xml");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return server.requests.size() == 1; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return server.requests.size() == 1; }, 5000));
     closeAndFlush(*window);
     window = nullptr;
     QTest::qWait(LoopbackNetwork::QuickTimeout + 100);

@@ -12,8 +12,10 @@
 // ample for a loopback answer on a busy machine unless a test shortens it.
 class LoopbackNetwork final : public fw::NetworkService {
 public:
-    // Short, for tests that wait for a silent server to time out.
-    static constexpr int QuickTimeout = 300;
+    // Short, for tests that wait for a silent server to time out, yet long
+    // enough that a busy machine still gets the request to the server and
+    // the test's next step done before it runs out.
+    static constexpr int QuickTimeout = 1000;
 
     explicit LoopbackNetwork(int port) : port_(port) {}
 

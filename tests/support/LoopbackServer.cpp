@@ -7,8 +7,17 @@
 namespace {
 
 constexpr qint64 EndlessChunk = 256 * 1024;
+constexpr qint64 HeaderLineLength = 1024;
+// The first byte of a TLS record that opens a handshake.
+constexpr char TLSHandshake = 0x16;
 // Far beyond any page; a client still reading by then is not capping bodies.
 constexpr qint64 EndlessLimit = 512LL * 1024 * 1024;
+
+QByteArray headerLines()
+{
+    const QByteArray line = "X-Pad: " + QByteArray(HeaderLineLength - 9, 'a') + "\r\n";
+    return line.repeated(EndlessChunk / HeaderLineLength);
+}
 
 }  // namespace
 
@@ -41,10 +50,18 @@ int LoopbackServer::ClosedPort()
 
 void LoopbackServer::serve(QTcpSocket* socket)
 {
-    QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    QObject::connect(socket, &QTcpSocket::disconnected, socket, [this, socket] {
+        closed_ = true;
+        socket->deleteLater();
+    });
     auto received = std::make_shared<QByteArray>();
     QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, received] {
         *received += socket->readAll();
+        if (received->startsWith(TLSHandshake)) {
+            ++tlsHandshakes;
+            socket->disconnectFromHost();
+            return;
+        }
         const qsizetype headerEnd = received->indexOf("\r\n\r\n");
         if (headerEnd < 0)
             return;
@@ -60,9 +77,12 @@ void LoopbackServer::answer(QTcpSocket* socket, const std::string& path)
     if (mode_ == Mode::Silent)
         return;
     if (mode_ == Mode::Endless) {
-        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nConnection: close\r\n\r\n");
-        QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [this, socket] { sendMore(socket); });
-        sendMore(socket);
+        sendEndlessly(socket, "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nConnection: close\r\n\r\n",
+                      QByteArray(EndlessChunk, 'x'));
+        return;
+    }
+    if (mode_ == Mode::EndlessHeaders) {
+        sendEndlessly(socket, "HTTP/1.1 200 OK\r\n", headerLines());
         return;
     }
     if (mode_ == Mode::BreakOff) {
@@ -78,10 +98,19 @@ void LoopbackServer::answer(QTcpSocket* socket, const std::string& path)
     socket->disconnectFromHost();
 }
 
-void LoopbackServer::sendMore(QTcpSocket* socket)
+void LoopbackServer::sendEndlessly(QTcpSocket* socket, const QByteArray& head, const QByteArray& chunk)
 {
-    if (socket->bytesToWrite() > EndlessChunk || endlessBytesSent > EndlessLimit)
+    socket->write(head);
+    QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [this, socket, chunk] { sendMore(socket, chunk); });
+    sendMore(socket, chunk);
+}
+
+// Only as fast as the client takes it in, so the server's own memory stays
+// small and what it sent tells how much the client read.
+void LoopbackServer::sendMore(QTcpSocket* socket, const QByteArray& chunk)
+{
+    if (socket->bytesToWrite() > chunk.size() || endlessBytesSent > EndlessLimit)
         return;
-    socket->write(QByteArray(EndlessChunk, 'x'));
-    endlessBytesSent += EndlessChunk;
+    socket->write(chunk);
+    endlessBytesSent += chunk.size();
 }

@@ -25,6 +25,9 @@ public:
     // Answers with a status line and then body bytes for as long as the
     // client reads.
     void SendEndlessBody() { mode_ = Mode::Endless; }
+    // Answers with a status line and then header lines of a kilobyte each,
+    // never ending the header, for as long as the client reads.
+    void SendEndlessHeaders() { mode_ = Mode::EndlessHeaders; }
     // Promises a body longer than it sends, then hangs up.
     void BreakOff() { mode_ = Mode::BreakOff; }
 
@@ -36,11 +39,16 @@ public:
 
     // "GET /Updates/vornalee.xml HTTP/1.1", one for each request.
     std::vector<std::string> requests;
-    // Bytes of endless body sent so far.
+    // Connections that opened with a TLS handshake, which the server hangs up.
+    int tlsHandshakes = 0;
+    // Bytes of endless body or header sent so far.
     qint64 endlessBytesSent = 0;
+    // Whether a connection has closed since the server began. In the modes
+    // that stay silent or never end their answer, only the client closes.
+    bool ConnectionClosed() const { return closed_; }
 
 private:
-    enum class Mode { Answer, Silent, Endless, BreakOff };
+    enum class Mode { Answer, Silent, Endless, EndlessHeaders, BreakOff };
     struct Page {
         int status;
         std::string headers;
@@ -49,9 +57,11 @@ private:
 
     void serve(QTcpSocket* socket);
     void answer(QTcpSocket* socket, const std::string& path);
-    void sendMore(QTcpSocket* socket);
+    void sendEndlessly(QTcpSocket* socket, const QByteArray& head, const QByteArray& chunk);
+    void sendMore(QTcpSocket* socket, const QByteArray& chunk);
 
     QTcpServer server_;
     Mode mode_ = Mode::Answer;
     std::map<std::string, Page> pages_;
+    bool closed_ = false;
 };

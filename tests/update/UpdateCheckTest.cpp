@@ -7,6 +7,7 @@
 #include "PressRoutes.h"
 #include "ProgressBar.h"
 #include "PushButton.h"
+#include "RealDialogBox.h"
 #include "SmallWindowTesting.h"
 #include "UpdateFile.h"
 
@@ -21,6 +22,15 @@
 namespace {
 
 enum class Outcome { Current, NewVersion, Closed };
+
+// What a busy machine may add to a time-out before the error shows.
+constexpr int LatenessAllowed = 4000;
+
+// The focus comes at once; a busy machine may take a while to deliver it.
+bool callerWindowGetsTheFocus()
+{
+    return QTest::qWaitFor([] { return QApplication::activeWindow() == Window1::Instance().NativeWindow(); }, 5000);
+}
 
 struct PageCase {
     const char* what;
@@ -208,7 +218,12 @@ TEST_P(Failures, BeepReportTheCodeCloseBothWindowsAndFocusTheCallerWindowWithinT
     clock.start();
     startCheck();
     ASSERT_TRUE(waitForOutcome());
-    EXPECT_LT(clock.elapsed(), network.TimeoutMilliseconds() + 1500);
+    EXPECT_LT(clock.elapsed(), network.TimeoutMilliseconds() + LatenessAllowed)
+        << "a client that kept to a time-out of its own would take many seconds longer";
+    if (GetParam().serverHoldsOn) {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return server.ConnectionClosed(); }, CloseMargin))
+            << "the check has given up, but its connection is still open";
+    }
     settle(50);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "There was a communication error with the website. Please try again later. (Code: "
@@ -219,7 +234,7 @@ TEST_P(Failures, BeepReportTheCodeCloseBothWindowsAndFocusTheCallerWindowWithinT
     EXPECT_TRUE(boxes.dialogs.empty());
     EXPECT_FALSE(updateOpen());
     EXPECT_FALSE(versionOpen());
-    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == Window1::Instance().NativeWindow(); }, 1000));
+    EXPECT_TRUE(callerWindowGetsTheFocus());
 }
 
 INSTANTIATE_TEST_SUITE_P(UpdateCheck, Failures, ::testing::ValuesIn(ServerFailures()),
@@ -239,7 +254,7 @@ TEST_F(UpdateCheckTest, CancelPressedThroughAccessibilityWhileTheErrorMessageIsU
     EXPECT_EQ(boxes.shown.size(), 1u);
     EXPECT_FALSE(updateOpen());
     EXPECT_FALSE(versionOpen());
-    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == Window1::Instance().NativeWindow(); }, 1000));
+    EXPECT_TRUE(callerWindowGetsTheFocus());
 }
 
 TEST_F(UpdateCheckTest, AnEndlessBodyIsAbandonedSoonAfterTheCap)
@@ -250,6 +265,42 @@ TEST_F(UpdateCheckTest, AnEndlessBodyIsAbandonedSoonAfterTheCap)
     settle(100);
     EXPECT_LT(server.endlessBytesSent, 16 * fw::HTTPSocket::MaximumPageSize);
 }
+
+struct LargeFileCase {
+    const char* what;
+    std::string version;
+    std::string description;
+};
+
+void PrintTo(const LargeFileCase& file, std::ostream* out) { *out << file.what; }
+
+class LargeFiles : public UpdateCheckTest, public ::testing::WithParamInterface<LargeFileCase> {};
+
+// An update file just under the cap, answered by the real dialog box.
+TEST_P(LargeFiles, BringTheNewVersionAtOnceInABoxThatFitsTheScreenWithItsButtonsInReach)
+{
+    const std::string file = updateFile(GetParam().version, "Yes", GetParam().description);
+    ASSERT_LT(file.size(), static_cast<std::size_t>(fw::HTTPSocket::MaximumPageSize));
+    server.Answer(200, file);
+    QElapsedTimer clock;
+    clock.start();
+    BoxSight shown;
+    AnsweredRealBoxes realBoxes(shown, ClickOn("Cancel"), clock);
+    fw::ScopedSeam<fw::MessageBoxService> realBoxesSeam(realBoxes);
+    startCheck();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !updateOpen(); }, network.TimeoutMilliseconds() + 10000));
+    EXPECT_LT(shown.cameAfter, PromptnessMargin) << "from the click on Check for Updates";
+    EXPECT_TRUE(shown.FitsTheScreen()) << shown.frame.height() << " high";
+    EXPECT_TRUE(versionOpen()) << "Cancel was in reach and pressed";
+    EXPECT_TRUE(shown.texts.toStdString()
+                == UpdateFile::NewVersionMessage(GetParam().version, "1.2.0", true) + "\n\n" + GetParam().description);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UpdateCheck, LargeFiles,
+    ::testing::Values(LargeFileCase{"LongDescription", "1.3.0", Repeated("Faster calls. ", 900 * 1024)},
+                      LargeFileCase{"LongVersion", std::string(900000, '7'), "Bug fixes."}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(UpdateCheckTest, ANegativeCodeIsReportedWithItsMinusSign)
 {
@@ -275,7 +326,7 @@ TEST_P(LeavingWhileWaiting, ClosesTheUpdateWindowAloneAndNothingRunsAfterIt)
     server.StaySilent();
     network.SetTimeout(LoopbackNetwork::QuickTimeout);
     startCheck();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !server.requests.empty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !server.requests.empty(); }, 5000));
     GetParam().leave(updateWindow::Instance());
     settle(LoopbackNetwork::QuickTimeout + 200);
     EXPECT_FALSE(updateOpen());

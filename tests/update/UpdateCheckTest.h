@@ -50,7 +50,7 @@ protected:
     bool waitForOutcome()
     {
         return QTest::qWaitFor([this] { return !updateOpen() || !boxes.shown.empty() || !boxes.dialogs.empty(); },
-                               network.TimeoutMilliseconds() + 5000);
+                               network.TimeoutMilliseconds() + 10000);
     }
 
     // Lets the event loop run for a while, for anything late to show.

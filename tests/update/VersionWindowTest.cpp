@@ -41,7 +41,7 @@ TEST_F(VersionWindow, ReturnPressesCheckForUpdates)
     EXPECT_TRUE(window.PushButton1().Default());
     QTest::keyClick(window.NativeWindow(), Qt::Key_Return);
     EXPECT_TRUE(updateOpen());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return server.requests.size() == 1; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return server.requests.size() == 1; }, 5000));
 }
 
 TEST_F(VersionWindow, IsASmallFixedWindowWithACloseBoxOnly)

@@ -1,0 +1,88 @@
+#include "HTTPResponse.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using State = HTTPResponse::State;
+
+constexpr qint64 Limit = 64;
+
+struct ResponseCase {
+    const char* what;
+    QByteArray bytes;
+    bool closed;
+    State state;
+    int status = 0;
+    QByteArray body = "";
+    QByteArray location = "";
+};
+
+void PrintTo(const ResponseCase& response, std::ostream* out) { *out << response.what; }
+
+// The same bytes give the same response whether they come at once or one
+// by one, as a slow line hands them over.
+class Responses : public ::testing::TestWithParam<ResponseCase> {
+protected:
+    static void expectRead(HTTPResponse& response, State state)
+    {
+        if (GetParam().closed)
+            state = response.Close();
+        EXPECT_EQ(state, GetParam().state);
+        if (state != State::Complete)
+            return;
+        EXPECT_EQ(response.Status(), GetParam().status);
+        EXPECT_EQ(response.Body(), GetParam().body);
+        EXPECT_EQ(response.Location(), GetParam().location);
+    }
+};
+
+TEST_P(Responses, ReadTheSameAtOnceAndByteByByte)
+{
+    HTTPResponse whole(Limit);
+    expectRead(whole, whole.Add(GetParam().bytes));
+    HTTPResponse piecemeal(Limit);
+    State state = State::Reading;
+    for (const char byte : GetParam().bytes)
+        state = piecemeal.Add(QByteArray(1, byte));
+    expectRead(piecemeal, state);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HTTPResponse, Responses,
+    ::testing::Values(
+        ResponseCase{"ContentLength", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello and more", false,
+                     State::Complete, 200, "hello"},
+        ResponseCase{"BodyCutShort", "HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\nhello", true, State::Reading},
+        ResponseCase{"RunsToTheClose", "HTTP/1.0 404 Not Found\r\n\r\nNot here", true, State::Complete, 404,
+                     "Not here"},
+        ResponseCase{"Chunked",
+                     "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5;x=1\r\nhello\r\n7\r\n, world\r\n0\r\n"
+                     "Trailer: t\r\n\r\n",
+                     false, State::Complete, 200, "hello, world"},
+        ResponseCase{"BareLineBreaks", "HTTP/1.1 200 OK\nContent-Length: 2\n\nok", false, State::Complete, 200, "ok"},
+        ResponseCase{"InterimAnswerSkipped", "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 1\r\n\r\nx",
+                     false, State::Complete, 200, "x"},
+        ResponseCase{"Redirect", "HTTP/1.1 302 Found\r\nlocation: /moved.xml\r\nContent-Length: 0\r\n\r\n", false,
+                     State::Complete, 302, "", "/moved.xml"},
+        ResponseCase{"NoContent", "HTTP/1.1 204 No Content\r\n\r\n", false, State::Complete, 204},
+        ResponseCase{"NotHTTP", "SSH-2.0-OpenSSH\r\n\r\n", false, State::Malformed},
+        ResponseCase{"BadLength", "HTTP/1.1 200 OK\r\nContent-Length: lots\r\n\r\n", false, State::Malformed},
+        ResponseCase{"BadChunkSize", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", false,
+                     State::Malformed},
+        ResponseCase{"HeadPastTheLimit", "HTTP/1.1 200 OK\r\n" + QByteArray(Limit, 'h'), false, State::TooLarge},
+        ResponseCase{"AnnouncedBodyPastTheLimit", "HTTP/1.1 200 OK\r\nContent-Length: 65\r\n\r\n", false,
+                     State::TooLarge},
+        ResponseCase{"BodyPastTheLimit", "HTTP/1.1 200 OK\r\n\r\n" + QByteArray(Limit + 1, 'b'), false,
+                     State::TooLarge},
+        ResponseCase{"ChunksPastTheLimit",
+                     "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n20\r\n" + QByteArray(32, 'c')
+                         + "\r\n21\r\n",
+                     false, State::TooLarge},
+        ResponseCase{"BodyAtTheLimit", "HTTP/1.1 200 OK\r\n\r\n" + QByteArray(Limit, 'b'), true, State::Complete, 200,
+                     QByteArray(Limit, 'b')}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+}  // namespace
