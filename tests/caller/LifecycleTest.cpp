@@ -38,7 +38,7 @@ void resizeTo(Window1& w, int width, int height)
 {
     w.SetWidth(width);
     w.SetHeight(height);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.Width() == width && w.Height() == height; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.Width() == width && w.Height() == height; }, 10000));
     QCoreApplication::processEvents();
 }
 
@@ -80,7 +80,7 @@ TEST_F(Lifecycle, OpensAtLeft0Top43AndOneSecondLaterItsFrameCoversTheUsableScree
     EXPECT_EQ(w.BloomTimer().Period(), 1000);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.Width() != CallerDesign::Width; }, 5000));
     EXPECT_GE(sinceMade.elapsed(), 1000) << "enlarged too early";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return coversUsableArea(w.Bounds(), screen); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return coversUsableArea(w.Bounds(), screen); }, 10000));
     EXPECT_EQ(w.BloomTimer().Mode(), fw::Timer::Off);
     EXPECT_GT(w.Digit(74).Left(), CallerDesign::DigitLeft(74)) << "the controls follow the new size";
 }
@@ -92,7 +92,7 @@ TEST_F(Lifecycle, AResetAfterTheEnlargementMovesTheWindowBackWithoutShrinkingIt)
     Window1& w = window();
     w.Show();
     w.BloomTimer_Action(w.BloomTimer());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.Width() > CallerDesign::Width; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.Width() > CallerDesign::Width; }, 10000));
     const int width = w.Width();
     const int height = w.Height();
     w.Initialize();

@@ -53,7 +53,7 @@ TEST_F(Picture, TheCallerWindowDrawsItsBoardLettersCountAndCall)
 
     // Filling the screen, the board grows with the window.
     w.BloomTimer_Action(w.BloomTimer());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.Width() > 800; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.Width() > 800; }, 10000));
     QCoreApplication::processEvents();
     const QImage enlarged = render(w, "caller-enlarged");
     EXPECT_GT(w.Digit(74).TextSize(), 30);

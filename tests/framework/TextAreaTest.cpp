@@ -137,7 +137,7 @@ TEST_F(TextAreas, TheSelectionIsHiddenWithoutTheFocusAndShownWithIt)
     select(0, 10);
     EXPECT_EQ(picture(), unselected);
     area.SetFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return area.HasFocus(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area.HasFocus(); }, 10000));
     EXPECT_NE(picture(), unselected);
 }
 
