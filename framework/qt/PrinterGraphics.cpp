@@ -60,8 +60,16 @@ bool staysOnOneLine(const QString& text, const QFontMetricsF& metrics, double wr
 // answer to every request, success included, as the thread's last error.
 std::string printServerRefusal()
 {
-    if (cupsLastError() <= IPP_STATUS_OK_CONFLICTING)
+    const ipp_status_t status = cupsLastError();
+    if (status <= IPP_STATUS_OK_CONFLICTING)
         return {};
+    // Where libcups could not reach the server, or found no such queue on
+    // it, it gives only the system's word for it ("No such file or
+    // directory"), which tells a user little.
+    if (status == IPP_STATUS_ERROR_INTERNAL || status == IPP_STATUS_ERROR_NOT_FOUND
+        || status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
+        return std::string("the print server could not be reached, or it no longer has this printer (")
+               + cupsLastErrorString() + ")";
     return cupsLastErrorString();
 }
 

@@ -395,8 +395,10 @@ struct ServerChange {
     const char* reason;  // given by the server, in part; nullptr when it takes the job
 };
 
-// What libcups says of a queue it cannot find, the server's or its own.
-const std::string NotFound = std::strerror(ENOENT);
+// What the program says where libcups cannot reach the server or find the
+// queue on it, and the system's word libcups gives for it.
+const std::string NotReached = std::string("could not be reached, or it no longer has this printer (")
+                               + std::strerror(ENOENT) + ")";
 
 TEST_F(CupsPrinting, AJobTheServerRefusesSaysWhyAndOneItTakesSaysNothing)
 {
@@ -405,9 +407,9 @@ TEST_F(CupsPrinting, AJobTheServerRefusesSaysWhyAndOneItTakesSaysNothing)
          "is not accepting jobs"},
         {"a queue that takes jobs, after a refusal", [](PrivatePrintServer&) {}, nullptr},
         {"a queue deleted after it was chosen", [](PrivatePrintServer& s) { s.Run("lpadmin", {"-x", Queue}); },
-         NotFound.c_str()},
+         NotReached.c_str()},
         {"the server stopped after the queue was chosen", [](PrivatePrintServer& s) { s.Stop(); },
-         NotFound.c_str()},
+         NotReached.c_str()},
     };
     for (const ServerChange& change : changes) {
         server.AddQueue(Queue);
