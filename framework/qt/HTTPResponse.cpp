@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+namespace fw {
 namespace {
 
 bool hasNoBody(int status) { return status == 204 || status == 304; }
@@ -210,3 +211,5 @@ void HTTPResponse::end(State state)
     if (state != State::Complete)
         body_.clear();
 }
+
+}  // namespace fw

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+namespace fw {
+
 // An HTTP/1.1 response read as its bytes arrive: the status line, the
 // header and a body sized by Content-Length, sent in chunks or running to
 // the close of the connection. The head and the body may each hold up to a
@@ -54,3 +56,5 @@ private:
     bool inTrailer_ = false;
     QByteArray body_;
 };
+
+}  // namespace fw

@@ -167,7 +167,7 @@ void PrinterGraphics::DrawString(const std::string& text, double x, double y, do
     const QString shown = QString::fromStdString(text);
     // Most texts make one line that needs no squeezing: drawn straight on
     // their baseline, without a layout of their own.
-    if (!condense && staysOnOneLine(shown, style_->metrics, wrapWidth)) {
+    if (!condense && staysOnOneLine(shown, style_->second.metrics, wrapWidth)) {
         painter_.drawText(QPointF(x, y), shown);
         return;
     }
@@ -176,7 +176,7 @@ void PrinterGraphics::DrawString(const std::string& text, double x, double y, do
 
 void PrinterGraphics::drawLaidOut(const QString& text, double x, double y, double wrapWidth, bool condense)
 {
-    QTextLayout layout(text, style_->font, &device());
+    QTextLayout layout(text, style_->second.font, &device());
     layOut(layout, condense ? 0 : wrapWidth);
     if (layout.lineCount() == 0)
         return;
@@ -216,16 +216,16 @@ void PrinterGraphics::drawOutlines()
 
 void PrinterGraphics::useFont()
 {
-    if (styleKey_ && *styleKey_ == std::forward_as_tuple(TextFont(), TextSize(), Bold()))
+    StyleKey key(TextFont(), TextSize(), Bold());
+    if (style_ && style_->first == key)
         return;
-    styleKey_.emplace(TextFont(), TextSize(), Bold());
-    auto found = styles_.find(*styleKey_);
+    auto found = styles_.find(key);
     if (found == styles_.end()) {
         const QFont font = FontMap::PrinterFont(TextFont(), TextSize(), Bold(), printer_->resolution());
-        found = styles_.emplace(*styleKey_, Style{font, QFontMetricsF(font, &device())}).first;
+        found = styles_.emplace(std::move(key), Style{font, QFontMetricsF(font, &device())}).first;
     }
-    style_ = &found->second;
-    painter_.setFont(style_->font);
+    style_ = &*found;
+    painter_.setFont(style_->second.font);
 }
 
 void PrinterGraphics::DrawBlock(const TextBlock& block, double x, double y)

@@ -71,8 +71,8 @@ private:
     bool ended_ = false;
     std::string failure_;
     std::map<StyleKey, Style> styles_;
-    const Style* style_ = nullptr;
-    std::optional<StyleKey> styleKey_;
+    // The style in use, with its key.
+    const std::pair<const StyleKey, Style>* style_ = nullptr;
     std::optional<Color> penColor_;
     std::vector<QRectF> outlines_;
 };

@@ -6,6 +6,7 @@
 
 namespace {
 
+using fw::HTTPResponse;
 using State = HTTPResponse::State;
 
 constexpr qint64 Limit = 64;

@@ -77,11 +77,12 @@ protected:
         startWith(settings);
     }
 
+    QMenuBar& shownMenuBar() { return *static_cast<QMainWindow*>(caller().NativeWindow())->menuBar(); }
+
     // The caller window's menu item of this name as the user sees it.
     QAction* shownItem(const std::string& name)
     {
-        auto* frame = static_cast<QMainWindow*>(caller().NativeWindow());
-        for (QAction* menu : frame->menuBar()->actions())
+        for (QAction* menu : shownMenuBar().actions())
             for (QAction* item : menu->menu()->actions())
                 if (item->objectName() == QString::fromStdString(name))
                     return item;
@@ -91,8 +92,7 @@ protected:
     // The menu of the caller window's menu bar that holds the item.
     QMenu* menuOf(const std::string& name)
     {
-        auto* bar = static_cast<QMainWindow*>(caller().NativeWindow())->menuBar();
-        for (QAction* title : bar->actions())
+        for (QAction* title : shownMenuBar().actions())
             if (title->menu()->actions().contains(shownItem(name)))
                 return title->menu();
         return nullptr;
@@ -105,8 +105,8 @@ protected:
     {
         QMenu* menu = menuOf(name);
         ASSERT_NE(menu, nullptr) << name;
-        auto* bar = static_cast<QMainWindow*>(caller().NativeWindow())->menuBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+        QMenuBar& bar = shownMenuBar();
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(menu->menuAction()).center());
         ASSERT_TRUE(menu->isVisible()) << name;
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(shownItem(name)).center());
     }

@@ -77,28 +77,27 @@ protected:
     fw::ScopedSeam<fw::PrinterService> realPrinter{fw::PrinterService::Real()};
 };
 
-struct ModalCase {
-    const char* name;
-    void (*before)(DesktopClose&);  // brings the program to where the box can come
-    const char* command;            // the menu command or button that brings the box up
-};
-
-void startGame(DesktopClose&) { Window1::Instance().StartGame().Push(); }
-void nothing(DesktopClose&) {}
-
-const ModalCase ModalCases[] = {
-    {"the Clear Game confirmation", startGame, "ClearGame"},
-    {"the message refusing letters during a game", startGame, "SetupChangeLetters"},
-    {"the sheets' print dialog", nothing, "FilePrint"},
-    {"the help's print dialog", nothing, "FilePrintHelp"},
-};
-
 // A close of the caller window while a modal box is up ends the box as its
 // Cancel would; the window then closes as usual: settings written, exit code 0.
 TEST_F(DesktopClose, ACloseWhileAModalBoxIsUpEndsTheProgramWithTheSettingsWritten)
 {
-    for (const ModalCase& c : ModalCases) {
-        HangGuard guard(std::string("closing the caller window over ") + c.name, 30);
+    // Each brings a box up, from where the program must be for it to come.
+    const std::pair<const char*, std::function<void()>> boxes[] = {
+        {"the Clear Game confirmation",
+         [] {
+             Window1::Instance().StartGame().Push();
+             Window1::Instance().ClearGame().Push();
+         }},
+        {"the message refusing letters during a game",
+         [this] {
+             Window1::Instance().StartGame().Push();
+             choose("SetupChangeLetters");
+         }},
+        {"the sheets' print dialog", [this] { choose("FilePrint"); }},
+        {"the help's print dialog", [this] { choose("FilePrintHelp"); }},
+    };
+    for (const auto& [name, bringUpTheBox] : boxes) {
+        HangGuard guard(std::string("closing the caller window over ") + name, 30);
         freshProgram();
         bool handedOver = false;
         // The close comes once the box is up, whichever event loop runs it.
@@ -113,17 +112,16 @@ TEST_F(DesktopClose, ACloseWhileAModalBoxIsUpEndsTheProgramWithTheSettingsWritte
             caller().Show();
             choose("FontColorRed");
             choose("SoundOff");
-            c.before(*this);
             closeOnceABoxIsUp.start(10);
-            c.command == std::string("ClearGame") ? caller().ClearGame().Push() : choose(c.command);
+            bringUpTheBox();
         });
-        EXPECT_EQ(app->Run(), 0) << c.name;
-        EXPECT_FALSE(closeOnceABoxIsUp.isActive()) << c.name << ": a box came up";
-        EXPECT_TRUE(handedOver) << c.name;
-        EXPECT_FALSE(fw::SingleWindow<Window1>::Exists()) << c.name;
+        EXPECT_EQ(app->Run(), 0) << name;
+        EXPECT_FALSE(closeOnceABoxIsUp.isActive()) << name << ": a box came up";
+        EXPECT_TRUE(handedOver) << name;
+        EXPECT_FALSE(fw::SingleWindow<Window1>::Exists()) << name;
         const SettingsFile::Settings saved = savedSettings();
-        EXPECT_EQ(saved.fontColor, "Red") << c.name;
-        EXPECT_FALSE(saved.sound) << c.name;
+        EXPECT_EQ(saved.fontColor, "Red") << name;
+        EXPECT_FALSE(saved.sound) << name;
     }
 }
 
