@@ -1,6 +1,7 @@
 #include "Services.h"
 
 #include "DesktopService.h"
+#include "FinishBeforeQuit.h"
 #include "MessageBoxService.h"
 #include "PrinterService.h"
 #include "Seam.h"
@@ -41,7 +42,7 @@ void DoEvents() { QCoreApplication::processEvents(); }
 void Quit(int exitCode)
 {
     Window::CloseAll();
-    QCoreApplication::exit(exitCode);
+    FinishBeforeQuit::Exit(exitCode);
 }
 
 }  // namespace fw

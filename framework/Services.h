@@ -37,7 +37,8 @@ std::unique_ptr<Graphics> OpenPrinterDialog();
 void DoEvents();
 
 // Closes every open window, so that their Close events run, then ends the
-// event loop with the given exit code.
+// event loop with the given exit code, once work that must finish first
+// (FinishBeforeQuit) has finished.
 void Quit(int exitCode = 0);
 
 }  // namespace fw

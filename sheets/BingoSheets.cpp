@@ -2,6 +2,7 @@
 
 #include "CardNumbers.h"
 #include "Columns.h"
+#include "FinishBeforeQuit.h"
 #include "Graphics.h"
 #include "Maker.h"
 #include "Module1.h"
@@ -23,7 +24,7 @@ const ColumnX& columnX(int column, const CardPlace& card) { return ColumnPlaces[
 
 }  // namespace
 
-void BingoSheets::PrintBatch()
+void BingoSheets::PrintBatch(const std::function<void()>& keepCardNumbers)
 {
     // A batch gives the event loop turns, in which the print command can be
     // chosen again: that starts no second job inside the first.
@@ -33,17 +34,25 @@ void BingoSheets::PrintBatch()
     struct Done {
         ~Done() { printing_ = false; }
     } done;
+    // The caller window closed during the batch ends the program only once
+    // the batch has told how it went.
+    const fw::FinishBeforeQuit toldFirst;
     if (const std::unique_ptr<fw::Graphics> page = fw::OpenPrinterDialog()) {
         printSheets(*page);
-        // The card numbers stay taken: a sheet may have come out before the
-        // job failed, and no card number is ever printed twice.
-        if (const std::string failure = page->EndJob(); !failure.empty())
+        const std::string failure = page->EndJob();
+        // Ending a large job (sending it to the printer) leaves the event
+        // loop no turn: what the user chose meanwhile is handled while the
+        // batch still runs, so that a print among it is ignored, not started
+        // after this one.
+        fw::DoEvents();
+        // The card numbers stay taken, kept before anything is told, even
+        // when the job failed: a sheet may have come out before it did, and
+        // no card number is ever printed twice.
+        if (keepCardNumbers)
+            keepCardNumbers();
+        if (!failure.empty())
             fw::MsgBox(CouldNotPrint + failure);
     }
-    // Ending a large job (sending it to the printer) leaves the event loop no
-    // turn: what the user chose meanwhile is handled while the batch still
-    // runs, so that a print among it is ignored, not started after this one.
-    fw::DoEvents();
 }
 
 void BingoSheets::printSheets(fw::Graphics& page)

@@ -3,6 +3,7 @@
 #include "EventTurns.h"
 #include "SheetLayout.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,11 @@ public:
     // Shows the print dialog, then prints Module1.BatchSize sheets, one a
     // page; nothing after a cancel or for a batch below 1. The cards carry
     // the numbers from Module1.CardNumber on, which goes up by 4 a sheet.
-    // A job that could not be printed whole is reported in a message box;
-    // its card numbers stay used. Asked while a batch prints, it does nothing.
-    static void PrintBatch();
+    // Once the job has ended, keepCardNumbers is run (to save the card
+    // number that follows the batch), before anything is told. A job that
+    // could not be printed whole is then reported in a message box; its
+    // card numbers stay used. Asked while a batch prints, it does nothing.
+    static void PrintBatch(const std::function<void()>& keepCardNumbers = {});
 
 private:
     BingoSheets(fw::Graphics& page, int nextCard) : page_(page), nextCard_(nextCard) {}

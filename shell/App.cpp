@@ -165,13 +165,14 @@ bool App::FontColorBlack_Action() { return chooseColourScheme("FontColorBlack");
 void App::BingoPrint()
 {
     const int cardNumber = Module1::CardNumber;
-    BingoSheets::PrintBatch();
     // The card numbers a batch printed are kept at once, not only when the
     // caller window closes: after a crash or a kill the next run must not
     // print them again. A caller window closed meanwhile has kept them itself.
-    if (Module1::CardNumber == cardNumber || !Window1::Exists() || Window1::Instance().savePlist())
-        return;
-    fw::MsgBox(SettingsFile::NotSavedMessage(SettingsFile::Location().Path(), Module1::CardNumber));
+    BingoSheets::PrintBatch([cardNumber] {
+        if (Module1::CardNumber == cardNumber || !Window1::Exists() || Window1::Instance().savePlist())
+            return;
+        fw::MsgBox(SettingsFile::NotSavedMessage(SettingsFile::Location().Path(), Module1::CardNumber));
+    });
 }
 
 App& App::Instance() { return static_cast<App&>(*fw::Application::Instance()); }

@@ -14,7 +14,7 @@ PdfFile::PdfFile(const QPrinter& printer) : printer_(printer), file_(printer.out
 std::string PdfFile::Open()
 {
     if (!file_.open(QIODevice::WriteOnly))
-        return failure();
+        return failure("could not be written");
     writer_ = std::make_unique<QPdfWriter>(&file_);
     writer_->setResolution(printer_.resolution());
     writer_->setPageLayout(printer_.pageLayout());
@@ -26,15 +26,26 @@ std::string PdfFile::Open()
 
 std::string PdfFile::Commit()
 {
-    if (file_.commit())
-        return {};
-    return failure();
+    // The PDF writer never looks at what its writes return, a file written
+    // in place counts as committed whatever failed on the way, and a write
+    // failing only as the last of the file is flushed would not stop its
+    // taking the earlier file's place: the first failed write, up to the
+    // flush, is the one to go by. Its reason is read before the writing is
+    // cancelled, which puts a reason of its own in its place.
+    file_.flush();
+    std::string failed;
+    if (file_.error() != QFileDevice::NoError) {
+        failed = failure("could not be written whole");
+        file_.cancelWriting();
+    }
+    if (!file_.commit() && failed.empty())
+        failed = failure("could not be written whole");
+    return failed;
 }
 
-std::string PdfFile::failure() const
+std::string PdfFile::failure(const std::string& what) const
 {
-    return "The file \"" + file_.fileName().toStdString() + "\" could not be written: " +
-           file_.errorString().toStdString();
+    return "The file \"" + file_.fileName().toStdString() + "\" " + what + ": " + file_.errorString().toStdString();
 }
 
 }  // namespace fw

@@ -13,7 +13,9 @@ namespace fw {
 // The "Print to File" of a printer, written whole or not at all: the pages
 // go to a file beside the one named, which takes its place only when every
 // byte has been written, so a full disk or a file-size limit leaves no
-// truncated file and an earlier file of that name as it was.
+// truncated file and an earlier file of that name as it was. Where the
+// folder allows no file beside it, the named file is written in place; a
+// failure is told all the same, though the file is then left cut short.
 class PdfFile {
 public:
     // A file for the printer's output file name and page set-up.
@@ -28,7 +30,7 @@ public:
     std::string Commit();
 
 private:
-    std::string failure() const;
+    std::string failure(const std::string& what) const;
 
     const QPrinter& printer_;
     QSaveFile file_;

@@ -240,7 +240,7 @@ TEST_F(PdfPrinting, AFileThatCannotBeWrittenWholeIsReportedAndLeavesTheEarlierFi
         drawPages(*page, 100);
         failure = page->EndJob();
     }
-    EXPECT_THAT(failure, testing::HasSubstr("The file \"" + path() + "\" could not be written: File too large"));
+    EXPECT_THAT(failure, testing::HasSubstr("The file \"" + path() + "\" could not be written whole: File too large"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "an earlier file");
     EXPECT_EQ(QFileInfo(earlier).dir().entryList(QDir::Files), QStringList{"page.pdf"});

@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "Canvas.h"
 #include "ComboBox.h"
+#include "FinishBeforeQuit.h"
 #include "MenuBar.h"
 #include "MenuHandlers.h"
 #include "MessageDialog.h"
@@ -20,6 +21,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -215,6 +217,33 @@ TEST_F(Windows, QuitClosesTheOpenWindowsThenEndsTheLoopWithItsCode)
     EXPECT_EQ(QApplication::exec(), 3);
     EXPECT_EQ(events.back(), "Close");
     EXPECT_FALSE(fw::SingleWindow<Sample>::Exists());
+}
+
+// A quit asked for while work that must finish first runs closes the
+// windows at once; a message box the work then shows still waits for its
+// answer, and the loop ends with the code once the work is done.
+TEST_F(Windows, QuitDuringWorkThatMustFinishEndsTheLoopOnlyOnceItHas)
+{
+    Sample::Instance().Show();
+    bool closedAtOnce = false;
+    bool boxAnswered = false;
+    QTimer::singleShot(0, [&] {
+        const fw::FinishBeforeQuit work;
+        fw::Quit(4);
+        closedAtOnce = !fw::SingleWindow<Sample>::Exists();
+        QTimer::singleShot(0, [&] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                boxAnswered = true;
+                box->close();
+            }
+        });
+        QDialog box;
+        box.setModal(true);
+        box.exec();
+    });
+    EXPECT_EQ(QApplication::exec(), 4);
+    EXPECT_TRUE(closedAtOnce);
+    EXPECT_TRUE(boxAnswered);
 }
 
 TEST_F(Windows, ACanvasTakesEveryPressWithinItWhileTheCellsBeneathStayVisible)

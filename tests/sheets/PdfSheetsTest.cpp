@@ -101,7 +101,7 @@ TEST(PdfSheets, ABatchTheDiskCannotHoldIsReportedLeavesNoTruncatedFileAndKeepsIt
     EXPECT_EQ(Module1::CardNumber, 241);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_THAT(boxes.shown[0].text, testing::StartsWith("The bingo sheets could not be printed.\n\nThe file \"" +
-                                                         path.toStdString() + "\" could not be written: "));
+                                                         path.toStdString() + "\" could not be written whole: "));
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_EQ(earlier.readAll(), "the sheets printed before");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"sheets.pdf"});
