@@ -3,15 +3,17 @@
 #include "Color.h"
 #include "TextBlock.h"
 
+#include <algorithm>
 #include <string>
 
 namespace fw {
 
 // A page drawing surface. Coordinates are points (1/72 inch) from the
-// top-left corner of the page's printable area, y growing downwards. Text
-// style and colour are state of the surface, used by every later drawing
-// call; a fresh surface draws black, plain, in the default font and size.
-// EndJob, or else releasing the surface, ends its job.
+// top-left corner of the page's printable area, y growing downwards, shrunk
+// by the surface's scale. Text style, colour and scale are state of the
+// surface, used by every later drawing call; a fresh surface draws black,
+// plain, in the default font and size, in true points. EndJob, or else
+// releasing the surface, ends its job.
 class Graphics {
 public:
     virtual ~Graphics() = default;
@@ -29,6 +31,21 @@ public:
     // Of texts and outlines.
     Color ForeColor() const { return color_; }
     void SetForeColor(Color color) { color_ = color; }
+
+    // The size of the page's printable area, in true points.
+    virtual double PageWidth() const = 0;
+    virtual double PageHeight() const = 0;
+    // What a point of the drawing measures on the page: 1, or less once a
+    // layout has been fitted.
+    double Scale() const { return scale_; }
+    // Draws what follows, laid out for a printable area of this size, on
+    // this page's: shrunk to fit it, keeping its proportions, where it is
+    // smaller; never enlarged, so a page that holds the layout prints it in
+    // true points.
+    void FitLayout(double width, double height)
+    {
+        scale_ = std::min({1.0, PageWidth() / width, PageHeight() / height});
+    }
 
     // The outline of a rectangle, drawn inside its bounds.
     virtual void DrawRect(double x, double y, double width, double height) = 0;
@@ -56,6 +73,7 @@ private:
     double size_ = 0;
     bool bold_ = false;
     Color color_ = RGB(0, 0, 0);
+    double scale_ = 1;
 };
 
 }  // namespace fw

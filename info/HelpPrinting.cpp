@@ -8,17 +8,21 @@
 #include "TextArea.h"
 #include "Text.h"
 
+#include <algorithm>
+
 namespace {
 
-// The page as the help lays it out, in points, whatever the paper.
-constexpr int PageWidth = 540;
-constexpr int PageHeight = 720;
+// The page as the help lays it out, in points: the text Margin narrower
+// and shorter than the page, the footer standing on the page's foot.
+constexpr double PageWidth = 540;
+constexpr double PageHeight = 720;
 constexpr int Margin = 48;
 constexpr int BlockLeft = 36;
 constexpr int BlockTop = 36;
-constexpr int FooterBaseline = 720;
 constexpr int PageNumberLeft = 40;
 constexpr int StampLeft = 100;
+// Room under the footer's baseline for its descenders.
+constexpr double FooterDepth = 3;
 const std::string TextFont = "Courier";
 const std::string FooterFont = "Arial";
 constexpr int TextSize = 10;
@@ -42,29 +46,33 @@ bool HelpPrinting::Print()
 
 void HelpPrinting::printPages(fw::Graphics& page, const std::string& stamp)
 {
+    // A printable area smaller than the help's page takes its place, the
+    // text laid out to it: in a smaller font it would be hard to read.
+    const double width = std::min(PageWidth, page.PageWidth());
+    const double height = std::min(PageHeight, page.PageHeight() - FooterDepth);
     page.SetTextFont(TextFont);
     page.SetTextSize(TextSize);
     page.SetForeColor(fw::RGB(0, 0, 0));
     page.SetBold(true);
-    fw::StyledTextPrinter text = Help::Instance().TextArea1().StyledTextPrinter(page, PageWidth - Margin);
+    fw::StyledTextPrinter text = Help::Instance().TextArea1().StyledTextPrinter(page, width - Margin);
     int pageNumber = 1;
     while (!text.Eof()) {
-        text.DrawBlock(BlockLeft, BlockTop, PageHeight - Margin);
+        text.DrawBlock(BlockLeft, BlockTop, height - Margin);
         if (!text.Eof()) {
-            drawFooter(page, pageNumber, stamp);
+            drawFooter(page, height, pageNumber, stamp);
             page.SetTextFont(TextFont);
             page.SetBold(true);
             ++pageNumber;
             page.NextPage();
         }
     }
-    drawFooter(page, pageNumber, stamp);
+    drawFooter(page, height, pageNumber, stamp);
 }
 
-void HelpPrinting::drawFooter(fw::Graphics& page, int pageNumber, const std::string& stamp)
+void HelpPrinting::drawFooter(fw::Graphics& page, double baseline, int pageNumber, const std::string& stamp)
 {
     page.SetTextFont(FooterFont);
     page.SetBold(false);
-    page.DrawString("page " + fw::Str(pageNumber), PageNumberLeft, FooterBaseline);
-    page.DrawString(stamp, StampLeft, FooterBaseline);
+    page.DrawString("page " + fw::Str(pageNumber), PageNumberLeft, baseline);
+    page.DrawString(stamp, StampLeft, baseline);
 }

@@ -18,5 +18,5 @@ public:
 
 private:
     static void printPages(fw::Graphics& page, const std::string& stamp);
-    static void drawFooter(fw::Graphics& page, int pageNumber, const std::string& stamp);
+    static void drawFooter(fw::Graphics& page, double baseline, int pageNumber, const std::string& stamp);
 };

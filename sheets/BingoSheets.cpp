@@ -74,6 +74,9 @@ void BingoSheets::printSheets(fw::Graphics& page)
 
 void BingoSheets::drawSheet()
 {
+    // A page smaller than the layout would cut cards off, yet count their
+    // card numbers as printed.
+    page_.FitLayout(Width, Height);
     drawSquares();
     page_.SetTextFont(SheetFont);
     drawLetters();

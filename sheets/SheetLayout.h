@@ -67,6 +67,12 @@ inline constexpr int Rows = 5;
 inline constexpr int CentreColumn = 2;
 inline constexpr int CentreRow = 2;
 
+// The printable area the sheet needs, reaching to the bottom-right card's
+// last square; the cards are square, as many columns as rows. A smaller
+// one gets the sheet shrunk to fit.
+inline constexpr int Width = Cards[BR].firstSquare.x + (Rows - 1) * SquarePitch + SquareSize;
+inline constexpr int Height = Cards[BR].firstSquare.y + (Rows - 1) * SquarePitch + SquareSize;
+
 // Size and wrap width of each kind of text.
 struct TextStyle {
     double size;

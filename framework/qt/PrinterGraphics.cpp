@@ -4,9 +4,11 @@
 #include "PdfFile.h"
 
 #include <QCoreApplication>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
+#include <QTransform>
 
 #include <cups/cups.h>
 
@@ -115,7 +117,10 @@ bool PrinterGraphics::drawing()
         started_ = true;
         failure_ = start();
     }
-    return painter_.isActive();
+    if (!painter_.isActive())
+        return false;
+    useScale();
+    return true;
 }
 
 std::string PrinterGraphics::start()
@@ -129,8 +134,6 @@ std::string PrinterGraphics::start()
     }
     if (!painter_.begin(&device()))
         return jobFailure();
-    const double dotsPerPoint = printer_->resolution() / FontMap::PointsPerInch;
-    painter_.scale(dotsPerPoint, dotsPerPoint);
     return {};
 }
 
@@ -187,6 +190,21 @@ void PrinterGraphics::drawLaidOut(const QString& text, double x, double y, doubl
         painter_.scale(wrapWidth / width, 1.0);
     layout.draw(&painter_, QPointF(0, 0));
     painter_.restore();
+}
+
+double PrinterGraphics::PageWidth() const { return printer_->pageLayout().paintRect(QPageLayout::Point).width(); }
+
+double PrinterGraphics::PageHeight() const { return printer_->pageLayout().paintRect(QPageLayout::Point).height(); }
+
+void PrinterGraphics::useScale()
+{
+    if (painterScale_ == Scale())
+        return;
+    // Outlines waiting to be drawn were drawn at the scale before.
+    drawOutlines();
+    painterScale_ = Scale();
+    const double dotsPerPoint = printer_->resolution() / FontMap::PointsPerInch * *painterScale_;
+    painter_.setWorldTransform(QTransform::fromScale(dotsPerPoint, dotsPerPoint));
 }
 
 void PrinterGraphics::usePen()

@@ -32,6 +32,8 @@ public:
     // The printer, for the print dialog to set up before anything is drawn.
     QPrinter& Printer() const { return *printer_; }
 
+    double PageWidth() const override;
+    double PageHeight() const override;
     void DrawRect(double x, double y, double width, double height) override;
     void DrawString(const std::string& text, double x, double y, double wrapWidth = 0,
                     bool condense = false) override;
@@ -47,7 +49,8 @@ private:
     };
     using StyleKey = std::tuple<std::string, double, bool>;
 
-    // Starts the job on first use; whether the painter draws on its page.
+    // Starts the job on first use, and brings the painter to the surface's
+    // scale; whether the painter draws on its page.
     bool drawing();
     // The device the pages go to: a file of the job's own, or the printer.
     QPagedPaintDevice& device() const;
@@ -55,6 +58,8 @@ private:
     bool sendsToPrintServer() const;
     // Why the job failed, with the reason given for it, if any.
     std::string jobFailure(const std::string& reason = {}) const;
+    // Sets the surface's scale on the painter, when it has changed.
+    void useScale();
     // Sets the surface's colour on the painter's pen, when it has changed.
     void usePen();
     // Outlines wait to be drawn together, in one path: smaller and faster to
@@ -73,6 +78,7 @@ private:
     std::map<StyleKey, Style> styles_;
     // The style in use, with its key.
     const std::pair<const StyleKey, Style>* style_ = nullptr;
+    std::optional<double> painterScale_;
     std::optional<Color> penColor_;
     std::vector<QRectF> outlines_;
 };

@@ -43,7 +43,11 @@ constexpr double Top = ScriptedPrinter::MarginTop;
 // A page surface of the real printer writing a PDF file.
 class PdfPrinting : public ::testing::Test {
 protected:
-    std::unique_ptr<fw::Graphics> openPage() { return printer_.OpenPrinterDialog(); }
+    std::unique_ptr<fw::Graphics> openPage(ScriptedPrinter::PageSetUp pageSetUp = {})
+    {
+        printer_.pageSetUp = pageSetUp;
+        return printer_.OpenPrinterDialog();
+    }
     std::string path() const { return path_; }
     PdfDocument pdf() const { return PdfDocument(path_); }
 
@@ -147,7 +151,7 @@ TEST_F(PdfPrinting, RectanglesAreOutlinedWithinTheirBoundsInTheForeColor)
         page->DrawRect(100, 100, 50, 50);
     }
     // Two dots a point: the 1-point outline of the black square covers the
-    // dots 56 and 57 across from its left edge at 18 + 10 points.
+    // dots 44 and 45 across from its left edge at 12 + 10 points.
     const QImage image = pdf().Render(1, 144);
     const int middle = static_cast<int>((Top + 125) * 2);
     const auto dot = [&](double points) { return image.pixel(static_cast<int>((Left + points) * 2), middle); };
@@ -182,6 +186,64 @@ TEST_F(PdfPrinting, OutlinesLandOnThePageTheyWereDrawnOnWhateverFollowsThem)
     EXPECT_FALSE(darkAt(second, 10.25, 125));
     EXPECT_TRUE(darkAt(second, 200.25, 125));
     EXPECT_TRUE(darkAt(second, 10.25, 325));
+}
+
+TEST_F(PdfPrinting, ThePageSizeIsThatOfThePrintableAreaInPoints)
+{
+    const ScriptedPrinter::PageSetUp setUps[] = {
+        {QPageSize::A4, QPageLayout::Portrait},
+        {QPageSize::A5, QPageLayout::Landscape},
+    };
+    for (const ScriptedPrinter::PageSetUp& setUp : setUps) {
+        auto page = openPage(setUp);
+        EXPECT_NEAR(page->PageWidth(), setUp.Printable().width(), 0.01);
+        EXPECT_NEAR(page->PageHeight(), setUp.Printable().height(), 0.01);
+    }
+}
+
+struct Fit {
+    std::string name;
+    double width;  // of the layout
+    double height;
+    double scale;  // the drawing's on the page
+};
+
+TEST_F(PdfPrinting, ALayoutLargerThanThePrintableAreaIsShrunkToFitItAndNoneIsEnlarged)
+{
+    // The printable area of an A4 page, which the layouts are fitted to.
+    const double width = 595 - 2 * Left;
+    const double height = 842 - 2 * Top;
+    const Fit fits[] = {
+        {"a layout the area just holds", width, height, 1},
+        {"a smaller layout", width / 2, height / 2, 1},
+        {"a layout twice as wide", 2 * width, height, 0.5},
+        {"a layout twice as high and a half as wide", 1.5 * width, 2 * height, 0.5},
+    };
+    for (const Fit& fit : fits) {
+        {
+            auto page = openPage();
+            // An outline waiting to be drawn keeps the scale it was drawn at.
+            page->DrawRect(10, 300, 50, 50);
+            page->FitLayout(fit.width, fit.height);
+            EXPECT_EQ(page->Scale(), fit.scale) << fit.name;
+            page->SetTextFont("Helvetica");
+            page->SetTextSize(30);
+            page->DrawString("Hello", 100, 200);
+            page->DrawRect(400, 100, 50, 50);
+        }
+        const auto words = pdf().Words(1);
+        ASSERT_EQ(words.size(), 1u) << fit.name;
+        EXPECT_NEAR(words[0].xMin, Left + 100 * fit.scale, 0.5) << fit.name;
+        EXPECT_NEAR(words[0].yMin + 30 * SansAscent * fit.scale, Top + 200 * fit.scale, 0.5) << fit.name;
+        EXPECT_NEAR(words[0].yMax - words[0].yMin, 30 * (SansAscent + SansDescent) * fit.scale, 0.5) << fit.name;
+        const QImage image = pdf().Render(1, 144);
+        const auto darkAt = [&](double x, double y) {
+            return isDark(image.pixel(static_cast<int>((Left + x) * 2), static_cast<int>((Top + y) * 2)));
+        };
+        EXPECT_TRUE(darkAt(59.5, 325)) << fit.name;
+        EXPECT_TRUE(darkAt(400 * fit.scale + 0.25, 125 * fit.scale)) << fit.name;
+        EXPECT_FALSE(darkAt(400 * fit.scale - 0.5, 125 * fit.scale)) << fit.name;
+    }
 }
 
 TEST_F(PdfPrinting, NextPageStartsAPageAndReleasingTheSurfaceEndsTheJob)
@@ -387,6 +449,87 @@ TEST_F(CupsPrinting, PagesChosenInTheDialogAnywayReachTheServerAsEveryPageWithTh
         EXPECT_EQ(job.attributes.at("copies"), "2");
         EXPECT_EQ(PdfDocument(job.document).Pages(), 5);
     }
+}
+
+// A queue's description for CUPS: A5 paper unless A4 is chosen, printable
+// to 12 points from each edge; it takes the PDF file Qt sends as it is.
+const char* const A5Queue = R"ppd(*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "A5QUEUE.PPD"
+*Manufacturer: "Vornalee Tests"
+*Product: "(A5 Queue)"
+*ModelName: "A5 Queue"
+*ShortNickName: "A5 Queue"
+*NickName: "A5 Queue"
+*PSVersion: "(3010.000) 0"
+*LanguageLevel: "3"
+*ColorDevice: False
+*DefaultColorSpace: Gray
+*FileSystem: False
+*Throughput: "1"
+*LandscapeOrientation: Plus90
+*TTRasterizer: Type42
+*cupsFilter: "application/pdf 0 -"
+*OpenUI *PageSize/Media Size: PickOne
+*OrderDependency: 10 AnySetup *PageSize
+*DefaultPageSize: A5
+*PageSize A4/A4: "<</PageSize[595 842]/ImagingBBox null>>setpagedevice"
+*PageSize A5/A5: "<</PageSize[420 595]/ImagingBBox null>>setpagedevice"
+*CloseUI: *PageSize
+*OpenUI *PageRegion: PickOne
+*OrderDependency: 10 AnySetup *PageRegion
+*DefaultPageRegion: A5
+*PageRegion A4/A4: "<</PageSize[595 842]/ImagingBBox null>>setpagedevice"
+*PageRegion A5/A5: "<</PageSize[420 595]/ImagingBBox null>>setpagedevice"
+*CloseUI: *PageRegion
+*DefaultImageableArea: A5
+*ImageableArea A4/A4: "12 12 583 830"
+*ImageableArea A5/A5: "12 12 408 583"
+*DefaultPaperDimension: A5
+*PaperDimension A4/A4: "595 842"
+*PaperDimension A5/A5: "420 595"
+)ppd";
+
+TEST_F(CupsPrinting, AQueueOfA5PaperGivesTheSurfaceItsPrintableAreaAndALargerLayoutPrintsShrunkWithinIt)
+{
+    const QString description = folder.filePath("a5.ppd");
+    QFile file(description);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(A5Queue);
+    file.close();
+    server.Run("lpadmin", {"-p", "a5", "-E", "-v", "file://" + folder.filePath("a5.out"), "-P", description});
+    server.Run("cupsdisable", {"a5"});
+    auto page = open([&](QPrintDialog& dialog) {
+        QComboBox& printers = widget<QComboBox>(dialog, "printers");
+        printers.setCurrentIndex(printers.findText("a5"));
+        dialog.accept();
+    });
+    ASSERT_NE(page, nullptr);
+    const QRectF printable(12, 12, 420 - 24, 595 - 24);
+    EXPECT_EQ(page->PageWidth(), printable.width());
+    EXPECT_EQ(page->PageHeight(), printable.height());
+    // The printable area of a Letter page with quarter-inch margins: too
+    // wide by more than it is too high.
+    const double scale = printable.width() / 576;
+    page->FitLayout(576, 756);
+    EXPECT_NEAR(page->Scale(), scale, 1e-9);
+    page->SetTextFont("Helvetica");
+    page->DrawString("corner", 500, 740);
+    page->DrawRect(0, 0, 576, 756);
+    EXPECT_EQ(page->EndJob(), "");
+    const auto jobs = server.Jobs("a5");
+    ASSERT_EQ(jobs.size(), 1u);
+    const PdfDocument document(jobs[0].document);
+    EXPECT_NEAR(document.PageWidth(), 420, 1);
+    EXPECT_NEAR(document.PageHeight(), 595, 1);
+    const auto words = document.Words(1);
+    ASSERT_EQ(words.size(), 1u);
+    EXPECT_NEAR(words[0].xMin, printable.left() + 500 * scale, 0.5);
+    EXPECT_TRUE(words[0].Within(printable));
+    EXPECT_EQ(document.InkOutside(1, printable), 0);
 }
 
 struct ServerChange {

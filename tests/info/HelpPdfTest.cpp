@@ -5,6 +5,7 @@
 #include "TextArea.h"
 
 #include <QFileInfo>
+#include <QPageLayout>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -36,14 +37,15 @@ protected:
         ASSERT_TRUE(printWith(ScriptedPrinter::Answer::PdfFile, path));
     }
 
-    // The words of a page standing on the footer line, left to right.
-    std::vector<std::string> footer(int page) const
+    // The words of a page standing on the footer line, left to right; the
+    // footer stands on the foot of the help's page, this high.
+    std::vector<std::string> footer(int page, double pageHeight = 720) const
     {
         std::vector<PdfDocument::Word> words = pdf.Words(page);
         std::sort(words.begin(), words.end(), [](const auto& a, const auto& b) { return a.xMin < b.xMin; });
         std::vector<std::string> found;
         for (const PdfDocument::Word& word : words)
-            if (word.yMin < Top + 720 && Top + 720 < word.yMax)
+            if (word.yMin < Top + pageHeight && Top + pageHeight < word.yMax)
                 found.push_back(word.text);
         return found;
     }
@@ -94,6 +96,65 @@ TEST_F(HelpPdf, TheHelpPrintsOnPagesNumberedOneToNEachStampedWithTheTimeTheComma
     const std::vector<std::string> fonts = pdf.Fonts();
     EXPECT_EQ(std::set<std::string>(fonts.begin(), fonts.end()),
               (std::set<std::string>{"LiberationMono-Bold", "LiberationSans"}));
+}
+
+// A page set-up of the print dialog, and the page the help lays itself out
+// on there, from the printable area's top-left corner: the help's own where
+// the printable area holds it, else as much of it as the area holds, with
+// room under the footer for its descenders.
+struct HelpPaper {
+    std::string name;
+    ScriptedPrinter::PageSetUp pageSetUp;
+    double width;
+    double height;
+};
+
+constexpr double FooterDepth = 3;
+
+TEST_F(HelpPdf, OnEveryPaperTheHelpIsLaidOutWithinThePrintableAreaInItsOwnSize)
+{
+    const HelpPaper papers[] = {
+        {"A4", {QPageSize::A4, QPageLayout::Portrait}, 540, 720},
+        {"Letter", {QPageSize::Letter, QPageLayout::Portrait}, 540, 720},
+        {"A5", {QPageSize::A5, QPageLayout::Portrait}, 420 - 2 * Left, 595 - 2 * Top - FooterDepth},
+        {"A4 landscape", {QPageSize::A4, QPageLayout::Landscape}, 540, 595 - 2 * Top - FooterDepth},
+    };
+    const std::string text = HelpText::Text();
+    std::optional<double> headingHeight;
+    for (const HelpPaper& paper : papers) {
+        Help::Instance().TextArea1().SetText(text);
+        printer.emplace(ScriptedPrinter::Answer::PdfFile, path);
+        printer->pageSetUp = paper.pageSetUp;
+        ASSERT_TRUE(print()) << paper.name;
+        const QRectF printable = paper.pageSetUp.Printable();
+        // The text 36 points in from the page's left and top, 12 from its
+        // right and from the footer's line.
+        const QRectF block(Left + 36, Top + 36, paper.width - 48, paper.height - 48);
+        int printedWords = 0;
+        double right = 0;
+        for (int page = 1; page <= pdf.Pages(); ++page) {
+            const std::string where = paper.name + " page " + std::to_string(page);
+            const std::vector<std::string> footerWords = {"page", std::to_string(page), "16:05,", "07.03.26"};
+            EXPECT_EQ(footer(page, paper.height), footerWords) << where;
+            for (const PdfDocument::Word& w : pdf.Words(page)) {
+                EXPECT_TRUE(w.Within(printable)) << where << ": " << w.text << " at " << w.xMin << ", " << w.yMin;
+                if (w.yMax > block.bottom() + 0.5)
+                    continue;
+                ++printedWords;
+                EXPECT_TRUE(w.Within(block)) << where << ": " << w.text << " at " << w.xMin << ", " << w.yMin;
+                right = std::max(right, w.xMax);
+            }
+        }
+        EXPECT_EQ(printedWords, wordCount(text)) << paper.name;
+        // Laid out to the width: the longest line ends a short word from it.
+        EXPECT_GT(right, block.right() - 40) << paper.name;
+        // In the text's own size, not shrunk.
+        const std::optional<PdfDocument::Word> heading = word(1, "Introduction:");
+        ASSERT_TRUE(heading) << paper.name;
+        if (!headingHeight)
+            headingHeight = heading->yMax - heading->yMin;
+        EXPECT_NEAR(heading->yMax - heading->yMin, *headingHeight, 0.1) << paper.name;
+    }
 }
 
 TEST_F(HelpPdf, TheHeadingsPrintInTheirBlue)

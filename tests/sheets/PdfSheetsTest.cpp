@@ -6,6 +6,7 @@
 #include "ScopedFileSizeLimit.h"
 #include "ScriptedPrinter.h"
 #include "Seam.h"
+#include "SheetLayout.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,29 +36,54 @@ const std::pair<std::string, Place> Letters[] = {
     {"B", {323, 438}}, {"I", {381, 438}}, {"N", {426, 438}}, {"G", {476, 438}}, {"O", {529, 438}},
 };
 
-// A word printed at a place: its left edge there and its font box around
-// the baseline, the page margins added.
-bool printedAt(const std::vector<PdfDocument::Word>& words, const std::string& text, Place place)
+constexpr double Left = ScriptedPrinter::MarginLeft;
+constexpr double Top = ScriptedPrinter::MarginTop;
+
+// A word printed at a place of the sheet, the sheet shrunk by the scale: its
+// left edge there and its font box around the baseline, the page margins
+// added.
+bool printedAt(const std::vector<PdfDocument::Word>& words, const std::string& text, Place place, double scale)
 {
-    const double x = ScriptedPrinter::MarginLeft + place.x;
-    const double baseline = ScriptedPrinter::MarginTop + place.y;
+    const double x = Left + place.x * scale;
+    const double baseline = Top + place.y * scale;
     return std::any_of(words.begin(), words.end(), [&](const PdfDocument::Word& word) {
         return word.text == text && std::abs(word.xMin - x) < 0.6 && word.yMin < baseline && baseline < word.yMax;
     });
+}
+
+// The texts of a sheet whose first card is numbered first, each at its place.
+void expectSheet(const std::vector<PdfDocument::Word>& words, int first, double scale, const std::string& where)
+{
+    for (int k = 0; k < 4; ++k) {
+        const std::string cardNumber = std::to_string(first + k);
+        EXPECT_TRUE(printedAt(words, cardNumber, CardNumbers[k], scale)) << where << " card " << cardNumber;
+        EXPECT_TRUE(printedAt(words, "FREE", Frees[k], scale)) << where << " card " << k;
+        EXPECT_TRUE(printedAt(words, "Qerv", MakerLines[k], scale)) << where << " card " << k;
+    }
+    for (const auto& [letter, place] : Letters)
+        EXPECT_TRUE(printedAt(words, letter, place, scale)) << where << " " << letter << " at " << place.x;
+}
+
+// A batch of sheets printed to a PDF file through the print dialog's
+// "Print to File", on the paper chosen in its page set-up.
+void printBatch(const std::string& path, int sheets, int firstCard, ScriptedPrinter::PageSetUp pageSetUp = {})
+{
+    ScriptedPrinter printer(ScriptedPrinter::Answer::PdfFile, path);
+    printer.pageSetUp = pageSetUp;
+    fw::ScopedSeam<fw::PrinterService> seam(printer);
+    Module1::Create();
+    Module1::SetLetters({"B", "I", "N", "G", "O"});
+    Module1::BatchSize = sheets;
+    Module1::CardNumber = firstCard;
+    BingoSheets::PrintBatch();
 }
 
 TEST(PdfSheets, ABatchOfFivePrintsFivePortraitPagesOfNumberedCards)
 {
     QTemporaryDir folder;
     const std::string path = folder.filePath("sheets.pdf").toStdString();
-    ScriptedPrinter printer(ScriptedPrinter::Answer::PdfFile, path);
-    fw::ScopedSeam<fw::PrinterService> seam(printer);
-    Module1::Create();
-    Module1::SetLetters({"B", "I", "N", "G", "O"});
-    Module1::BatchSize = 5;
-    Module1::CardNumber = 101;
 
-    BingoSheets::PrintBatch();
+    printBatch(path, 5, 101);
 
     EXPECT_EQ(Module1::CardNumber, 121);
     const PdfDocument pdf(path);
@@ -66,16 +92,50 @@ TEST(PdfSheets, ABatchOfFivePrintsFivePortraitPagesOfNumberedCards)
     EXPECT_EQ(pdf.Fonts(), std::vector<std::string>{"LiberationSans"});
     for (int page = 1; page <= 5; ++page) {
         const auto words = pdf.Words(page);
-        for (int k = 0; k < 4; ++k) {
-            const std::string cardNumber = std::to_string(101 + 4 * (page - 1) + k);
-            EXPECT_TRUE(printedAt(words, cardNumber, CardNumbers[k])) << "page " << page << " card " << cardNumber;
-            EXPECT_TRUE(printedAt(words, "FREE", Frees[k])) << "page " << page << " card " << k;
-            EXPECT_TRUE(printedAt(words, "Qerv", MakerLines[k])) << "page " << page << " card " << k;
-        }
-        for (const auto& [letter, place] : Letters)
-            EXPECT_TRUE(printedAt(words, letter, place)) << "page " << page << " " << letter << " at " << place.x;
+        expectSheet(words, 101 + 4 * (page - 1), 1, "page " + std::to_string(page));
         const auto isWebAddress = [](const PdfDocument::Word& word) { return word.text == "www.qerv.com"; };
         EXPECT_EQ(std::count_if(words.begin(), words.end(), isWebAddress), 4) << "page " << page;
+    }
+}
+
+// A page set-up of the print dialog, and how much the sheet is shrunk on it:
+// by the printable area's width or height over the sheet's, where that area
+// is the smaller.
+struct SheetPaper {
+    std::string name;
+    ScriptedPrinter::PageSetUp pageSetUp;
+    double scale;
+};
+
+TEST(PdfSheets, OnEveryPaperTheWholeSheetPrintsWithinThePrintableAreaShrunkOnlyWhereItWouldNotFit)
+{
+    const SheetPaper papers[] = {
+        {"A4", {QPageSize::A4, QPageLayout::Portrait}, 1},
+        {"Letter", {QPageSize::Letter, QPageLayout::Portrait}, 1},
+        {"A5", {QPageSize::A5, QPageLayout::Portrait}, (420 - 2 * Left) / SheetLayout::Width},
+        {"A4 landscape", {QPageSize::A4, QPageLayout::Landscape}, (595 - 2 * Top) / SheetLayout::Height},
+    };
+    for (const SheetPaper& paper : papers) {
+        QTemporaryDir folder;
+        const std::string path = folder.filePath("sheets.pdf").toStdString();
+
+        printBatch(path, 2, 41, paper.pageSetUp);
+
+        EXPECT_EQ(Module1::CardNumber, 49) << paper.name;
+        const PdfDocument pdf(path);
+        ASSERT_EQ(pdf.Pages(), 2) << paper.name;
+        EXPECT_NEAR(pdf.PageWidth(), paper.pageSetUp.Page().width(), 1) << paper.name;
+        EXPECT_NEAR(pdf.PageHeight(), paper.pageSetUp.Page().height(), 1) << paper.name;
+        const QRectF printable = paper.pageSetUp.Printable();
+        for (int page = 1; page <= 2; ++page) {
+            const std::string where = paper.name + " page " + std::to_string(page);
+            const auto words = pdf.Words(page);
+            expectSheet(words, 41 + 4 * (page - 1), paper.scale, where);
+            for (const PdfDocument::Word& word : words)
+                EXPECT_TRUE(word.Within(printable))
+                    << where << ": " << word.text << " at " << word.xMin << ", " << word.yMin;
+            EXPECT_EQ(pdf.InkOutside(page, printable), 0) << where;
+        }
     }
 }
 

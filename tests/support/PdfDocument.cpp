@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+bool PdfDocument::Word::Within(const QRectF& area) const
+{
+    return area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(QRectF(QPointF(xMin, yMin), QPointF(xMax, yMax)));
+}
+
 PdfDocument::PdfDocument(const std::string& path) : path_(QString::fromStdString(path)) {}
 
 QString PdfDocument::run(const QString& program, const QStringList& arguments) const
@@ -66,4 +71,15 @@ QImage PdfDocument::Render(int page, int dotsPerInch) const
     run("pdftoppm", {"-r", QString::number(dotsPerInch), "-f", QString::number(page), "-l", QString::number(page),
                      "-singlefile", path_, prefix});
     return QImage(prefix + ".ppm");
+}
+
+int PdfDocument::InkOutside(int page, const QRectF& area) const
+{
+    const QImage image = Render(page, 72);
+    const QRectF allowed = area.adjusted(-1, -1, 1, 1);
+    int outside = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            outside += qGray(image.pixel(x, y)) < 128 && !allowed.contains(QRectF(x, y, 1, 1));
+    return outside;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRectF>
 #include <QString>
 
 #include <string>
@@ -16,6 +17,9 @@ public:
         double yMin;
         double xMax;
         double yMax;
+
+        // Its box lies within the area, give or take half a point.
+        bool Within(const QRectF& area) const;
     };
 
     explicit PdfDocument(const std::string& path);
@@ -29,6 +33,9 @@ public:
     std::vector<std::string> Fonts() const;
     // A page (from 1) rendered at the given dots per inch.
     QImage Render(int page, int dotsPerInch) const;
+    // The dark dots of a page (from 1) rendered a dot a point that lie
+    // outside the area, give or take a point for smoothing.
+    int InkOutside(int page, const QRectF& area) const;
 
 private:
     QString run(const QString& program, const QStringList& arguments) const;

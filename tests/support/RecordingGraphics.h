@@ -40,11 +40,16 @@ struct DrawingLog {
     std::vector<std::vector<DrawingCall>> Pages() const;
 };
 
-// A page surface that records every drawing call in a log.
+// A page surface that records every drawing call in a log. Its page is a
+// Letter page with the usual quarter-inch margins, which holds every layout
+// of the program in true points.
 class RecordingGraphics final : public fw::Graphics {
 public:
     explicit RecordingGraphics(DrawingLog& log) : log_(log) {}
     ~RecordingGraphics() override { log_.released = true; }
+
+    double PageWidth() const override { return 576; }
+    double PageHeight() const override { return 756; }
 
     void DrawRect(double x, double y, double width, double height) override;
     void DrawString(const std::string& text, double x, double y, double wrapWidth = 0,

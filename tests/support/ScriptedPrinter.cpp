@@ -2,7 +2,6 @@
 
 #include "PrinterGraphics.h"
 
-#include <QPageLayout>
 #include <QPrinter>
 
 std::unique_ptr<fw::Graphics> ScriptedPrinter::OpenPrinterDialog()
@@ -25,6 +24,17 @@ std::unique_ptr<fw::Graphics> ScriptedPrinter::OpenPrinterDialog()
     QPrinter& printer = page->Printer();
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(pdfPath_));
-    printer.setPageMargins(QMarginsF(MarginLeft, MarginTop, MarginLeft, MarginTop), QPageLayout::Point);
+    printer.setPageLayout(QPageLayout(QPageSize(pageSetUp.paper), pageSetUp.orientation,
+                                      QMarginsF(MarginLeft, MarginTop, MarginLeft, MarginTop), QPageLayout::Point));
     return page;
+}
+
+QRectF ScriptedPrinter::PageSetUp::Page() const
+{
+    return QPageLayout(QPageSize(paper), orientation, QMarginsF()).fullRect(QPageLayout::Point);
+}
+
+QRectF ScriptedPrinter::PageSetUp::Printable() const
+{
+    return Page().adjusted(MarginLeft, MarginTop, -MarginLeft, -MarginTop);
 }

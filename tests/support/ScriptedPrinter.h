@@ -3,6 +3,9 @@
 #include "PrinterService.h"
 #include "RecordingGraphics.h"
 
+#include <QPageLayout>
+#include <QPageSize>
+
 #include <deque>
 #include <functional>
 #include <string>
@@ -15,8 +18,9 @@ public:
     enum class Answer { Cancel, Record, PdfFile };
 
     // Margins of the PDF pages in points, left and right, top and bottom:
-    // drawing starts at (MarginLeft, MarginTop) on the page.
-    static constexpr double MarginLeft = 18;
+    // drawing starts at (MarginLeft, MarginTop) on the page. Portrait A4 and
+    // Letter pages hold every layout of the program within them.
+    static constexpr double MarginLeft = 12;
     static constexpr double MarginTop = 24;
 
     explicit ScriptedPrinter(Answer answer, std::string pdfPath = {})
@@ -25,6 +29,20 @@ public:
     }
 
     std::unique_ptr<fw::Graphics> OpenPrinterDialog() override;
+
+    // A page set-up of the dialog: the paper and its orientation.
+    struct PageSetUp {
+        QPageSize::PageSizeId paper = QPageSize::A4;
+        QPageLayout::Orientation orientation = QPageLayout::Portrait;
+
+        // The page as a PDF file has it, in points, and its printable area:
+        // the page less the margins.
+        QRectF Page() const;
+        QRectF Printable() const;
+    };
+
+    // The page set-up chosen for a PDF file.
+    PageSetUp pageSetUp;
 
     int dialogs = 0;
     // Runs while the dialog is open, before it is answered.
