@@ -35,16 +35,22 @@ public:
     // The size of the page's printable area, in true points.
     virtual double PageWidth() const = 0;
     virtual double PageHeight() const = 0;
+    // The room from the printable area's top-left corner to the paper's
+    // right and bottom edges, margins included, in true points.
+    virtual double RoomRight() const = 0;
+    virtual double RoomBelow() const = 0;
     // What a point of the drawing measures on the page: 1, or less once a
     // layout has been fitted.
     double Scale() const { return scale_; }
-    // Draws what follows, laid out for a printable area of this size, on
-    // this page's: shrunk to fit it, keeping its proportions, where it is
-    // smaller; never enlarged, so a page that holds the layout prints it in
-    // true points.
+    // Draws what follows, laid out for an area of this size, on this page.
+    // A layout that stays on the paper prints in true points, as it always
+    // has, even where it reaches into the margin on the right or at the foot;
+    // one that would run off the paper is shrunk to fit the printable area,
+    // keeping its proportions. None is enlarged.
     void FitLayout(double width, double height)
     {
-        scale_ = std::min({1.0, PageWidth() / width, PageHeight() / height});
+        const bool staysOnThePaper = width <= RoomRight() && height <= RoomBelow();
+        scale_ = staysOnThePaper ? 1.0 : std::min({1.0, PageWidth() / width, PageHeight() / height});
     }
 
     // The outline of a rectangle, drawn inside its bounds.

@@ -196,6 +196,18 @@ double PrinterGraphics::PageWidth() const { return printer_->pageLayout().paintR
 
 double PrinterGraphics::PageHeight() const { return printer_->pageLayout().paintRect(QPageLayout::Point).height(); }
 
+double PrinterGraphics::RoomRight() const
+{
+    const QPageLayout layout = printer_->pageLayout();
+    return layout.fullRect(QPageLayout::Point).width() - layout.paintRect(QPageLayout::Point).left();
+}
+
+double PrinterGraphics::RoomBelow() const
+{
+    const QPageLayout layout = printer_->pageLayout();
+    return layout.fullRect(QPageLayout::Point).height() - layout.paintRect(QPageLayout::Point).top();
+}
+
 void PrinterGraphics::useScale()
 {
     if (painterScale_ == Scale())

@@ -34,6 +34,8 @@ public:
 
     double PageWidth() const override;
     double PageHeight() const override;
+    double RoomRight() const override;
+    double RoomBelow() const override;
     void DrawRect(double x, double y, double width, double height) override;
     void DrawString(const std::string& text, double x, double y, double wrapWidth = 0,
                     bool condense = false) override;

@@ -208,14 +208,20 @@ struct Fit {
     double scale;  // the drawing's on the page
 };
 
-TEST_F(PdfPrinting, ALayoutLargerThanThePrintableAreaIsShrunkToFitItAndNoneIsEnlarged)
+TEST_F(PdfPrinting, ALayoutThatWouldRunOffThePaperIsShrunkToFitThePrintableAreaAndNoneIsEnlarged)
 {
-    // The printable area of an A4 page, which the layouts are fitted to.
+    // The printable area of an A4 page, which the layouts are fitted to,
+    // and the room from its top-left corner to the paper's edges.
     const double width = 595 - 2 * Left;
     const double height = 842 - 2 * Top;
+    const double roomRight = 595 - Left;
+    const double roomBelow = 842 - Top;
     const Fit fits[] = {
         {"a layout the area just holds", width, height, 1},
         {"a smaller layout", width / 2, height / 2, 1},
+        {"a layout reaching into the margins, to the paper's edges", roomRight, roomBelow, 1},
+        {"a layout a point wider than the paper holds", roomRight + 1, height, width / (roomRight + 1)},
+        {"a layout a point higher than the paper holds", width, roomBelow + 1, height / (roomBelow + 1)},
         {"a layout twice as wide", 2 * width, height, 0.5},
         {"a layout twice as high and a half as wide", 1.5 * width, 2 * height, 0.5},
     };
@@ -225,7 +231,7 @@ TEST_F(PdfPrinting, ALayoutLargerThanThePrintableAreaIsShrunkToFitItAndNoneIsEnl
             // An outline waiting to be drawn keeps the scale it was drawn at.
             page->DrawRect(10, 300, 50, 50);
             page->FitLayout(fit.width, fit.height);
-            EXPECT_EQ(page->Scale(), fit.scale) << fit.name;
+            EXPECT_DOUBLE_EQ(page->Scale(), fit.scale) << fit.name;
             page->SetTextFont("Helvetica");
             page->SetTextSize(30);
             page->DrawString("Hello", 100, 200);

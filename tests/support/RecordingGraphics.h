@@ -50,6 +50,8 @@ public:
 
     double PageWidth() const override { return 576; }
     double PageHeight() const override { return 756; }
+    double RoomRight() const override { return 594; }
+    double RoomBelow() const override { return 774; }
 
     void DrawRect(double x, double y, double width, double height) override;
     void DrawString(const std::string& text, double x, double y, double wrapWidth = 0,
