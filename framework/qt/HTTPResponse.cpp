@@ -3,11 +3,29 @@
 #include <QList>
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <optional>
 
 namespace fw {
 namespace {
 
 bool hasNoBody(int status) { return status == 204 || status == 304; }
+
+// A length as HTTP writes it: digits alone, without sign, prefix or space.
+// Any number too big for 64 bits is past every limit, so it is taken as the
+// largest rather than refused as no number.
+std::optional<qint64> length(const QByteArray& digits, int base)
+{
+    const char* const last = digits.data() + digits.size();
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), last, value, base);
+    if (error == std::errc::invalid_argument || end != last)
+        return std::nullopt;
+    constexpr std::uint64_t largest = std::numeric_limits<qint64>::max();
+    return static_cast<qint64>(error == std::errc::result_out_of_range ? largest : std::min(value, largest));
+}
 
 }  // namespace
 
@@ -95,12 +113,28 @@ bool HTTPResponse::takeHeaderLine(const QByteArray& line)
     if (name == "location")
         location_ = value;
     else if (name == "transfer-encoding")
-        chunked_ = value.toLower().contains("chunked");
-    else if (name == "content-length") {
-        bool isNumber = false;
-        contentLength_ = value.toLongLong(&isNumber);
-        return isNumber && contentLength_ >= 0;
-    }
+        return takeTransferEncoding(value);
+    else if (name == "content-length")
+        return takeContentLength(value);
+    return true;
+}
+
+// Chunked is the only coding this reader undoes; a body in any other, or in
+// chunks under another, cannot be read.
+bool HTTPResponse::takeTransferEncoding(const QByteArray& value)
+{
+    chunked_ = value.toLower() == "chunked";
+    return chunked_;
+}
+
+// A second Content-Length is only believed when it says the same: two
+// different lengths leave the body's end unknown.
+bool HTTPResponse::takeContentLength(const QByteArray& value)
+{
+    const std::optional<qint64> announced = length(value, 10);
+    if (!announced || (contentLength_ >= 0 && *announced != contentLength_))
+        return false;
+    contentLength_ = *announced;
     return true;
 }
 
@@ -158,14 +192,15 @@ bool HTTPResponse::readChunk()
 
 bool HTTPResponse::startChunk(const QByteArray& sizeLine)
 {
-    bool isNumber = false;
-    const qint64 size = sizeLine.split(';').first().trimmed().toLongLong(&isNumber, 16);
-    if (!isNumber || size < 0)
+    const std::optional<qint64> size = length(sizeLine.split(';').first().trimmed(), 16);
+    if (!size) {
         end(State::Malformed);
-    else if (body_.size() + size > limit_)
+    } else if (*size > limit_ - body_.size()) {
         end(State::TooLarge);
-    inTrailer_ = size == 0;
-    remaining_ = size;
+    } else {
+        inTrailer_ = *size == 0;
+        remaining_ = *size;
+    }
     return true;
 }
 

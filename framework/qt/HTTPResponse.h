@@ -33,6 +33,8 @@ private:
     void takeHead(const QByteArray& head);
     bool takeStatusLine(const QByteArray& line);
     bool takeHeaderLine(const QByteArray& line);
+    bool takeTransferEncoding(const QByteArray& value);
+    bool takeContentLength(const QByteArray& value);
     void startBody();
     bool readLength();
     bool readChunk();

@@ -1,8 +1,13 @@
+#include "ScopedVariable.h"
 #include "SettingsFile.h"
+
+#include <pwd.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 #include <ostream>
 
 namespace SettingsFile {
@@ -73,6 +78,45 @@ INSTANTIATE_TEST_SUITE_P(
                  {"True", "1e30", "99999999999", "-99999999999", "Blue", "B", "I", "N", "G", "O"},
                  {true, INT_MAX, INT_MAX, INT_MIN, "Blue", BINGO}}),
     [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+
+// HOME and XDG_CONFIG_HOME as a case sets them; nothing unsets one.
+struct PlaceCase {
+    const char* name;
+    std::optional<QByteArray> home;
+    std::optional<QByteArray> configHome;
+    std::string folder;
+};
+
+void PrintTo(const PlaceCase& place, std::ostream* out) { *out << place.name; }
+
+std::string userDatabaseHome()
+{
+    const passwd* entry = ::getpwuid(::getuid());
+    return entry ? entry->pw_dir : "";
+}
+
+class SettingsPlaces : public ::testing::TestWithParam<PlaceCase> {};
+
+// Wherever the program is started, the file is the same one, so that the
+// next card number read is the one last saved.
+TEST_P(SettingsPlaces, FollowTheXDGBaseDirectoryRules)
+{
+    const ScopedVariable home("HOME", GetParam().home);
+    const ScopedVariable configHome("XDG_CONFIG_HOME", GetParam().configHome);
+    EXPECT_EQ(SettingsFile::Location().Path(), GetParam().folder + "/vornalee1.txt");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsPlaces,
+    ::testing::Values(PlaceCase{"ConfigHome", "/home/ann", "/srv/ann/settings", "/srv/ann/settings"},
+                      PlaceCase{"NoConfigHome", "/home/ann", std::nullopt, "/home/ann/.config"},
+                      PlaceCase{"EmptyConfigHome", "/home/ann", "", "/home/ann/.config"},
+                      PlaceCase{"RelativeConfigHome", "/home/ann", "settings", "/home/ann/.config"},
+                      PlaceCase{"NoHome", std::nullopt, std::nullopt, userDatabaseHome() + "/.config"},
+                      PlaceCase{"EmptyHome", "", std::nullopt, userDatabaseHome() + "/.config"},
+                      PlaceCase{"RelativeConfigHomeAndNoHome", std::nullopt, "settings",
+                                userDatabaseHome() + "/.config"}),
+    [](const ::testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
 
 TEST(SettingsFile, TheDefaultLettersAreBINGOExactly)
 {

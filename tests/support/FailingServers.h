@@ -22,6 +22,9 @@ struct ServerFailure {
 // connection open, still reading, never gets there.
 inline constexpr int CloseMargin = 2000;
 
+// Qt's number for a response that breaks the rules of HTTP.
+inline constexpr int ProtocolFailure = 399;
+
 inline void PrintTo(const ServerFailure& failure, std::ostream* out) { *out << failure.what; }
 
 inline const std::vector<ServerFailure>& ServerFailures()
@@ -40,6 +43,20 @@ inline const std::vector<ServerFailure>& ServerFailures()
          true},
         {"EndlessHeader", [](LoopbackServer& s, LoopbackNetwork&) { s.SendEndlessHeaders(); },
          fw::HTTPSocket::PageTooLarge, true},
+        // A chunk announced past the cap ends the request there, without
+        // waiting for bytes that could only be refused.
+        {"HugeChunkSize",
+         [](LoopbackServer& s, LoopbackNetwork&) {
+             s.SendAndHoldOn("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n"
+                             "7fffffffffffffff\r\n");
+         },
+         fw::HTTPSocket::PageTooLarge, true},
+        {"ConflictingContentLengths",
+         [](LoopbackServer& s, LoopbackNetwork&) {
+             s.SendAndHoldOn("HTTP/1.1 200 OK\r\nContent-Length: 36\r\nContent-Length: 16\r\n\r\n"
+                             "<CurrentVersion>2.4</CurrentVersion>");
+         },
+         ProtocolFailure, true},
     };
     return failures;
 }

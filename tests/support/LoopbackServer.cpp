@@ -85,6 +85,10 @@ void LoopbackServer::answer(QTcpSocket* socket, const std::string& path)
         sendEndlessly(socket, "HTTP/1.1 200 OK\r\n", headerLines());
         return;
     }
+    if (mode_ == Mode::HoldOn) {
+        socket->write(heldResponse_);
+        return;
+    }
     if (mode_ == Mode::BreakOff) {
         socket->write("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n<CurrentVersion>");
         socket->disconnectFromHost();

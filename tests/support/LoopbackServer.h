@@ -11,7 +11,8 @@ class QTcpSocket;
 
 // An HTTP server on 127.0.0.1 inside the test process. It answers every
 // request with the page given for its path (or the one for all paths), keeps
-// silent, or sends a body that never ends; it records each request line.
+// silent, sends a body that never ends, or sends a response written out in
+// full and holds on; it records each request line.
 class LoopbackServer {
 public:
     LoopbackServer();
@@ -30,6 +31,13 @@ public:
     void SendEndlessHeaders() { mode_ = Mode::EndlessHeaders; }
     // Promises a body longer than it sends, then hangs up.
     void BreakOff() { mode_ = Mode::BreakOff; }
+    // Answers with exactly these bytes, head and all, and then neither sends
+    // more nor hangs up: only the client can end the request.
+    void SendAndHoldOn(const std::string& response)
+    {
+        mode_ = Mode::HoldOn;
+        heldResponse_ = QByteArray::fromStdString(response);
+    }
 
     int Port() const { return server_.serverPort(); }
     // "http://127.0.0.1:port" + path
@@ -48,7 +56,7 @@ public:
     bool ConnectionClosed() const { return closed_; }
 
 private:
-    enum class Mode { Answer, Silent, Endless, EndlessHeaders, BreakOff };
+    enum class Mode { Answer, Silent, Endless, EndlessHeaders, BreakOff, HoldOn };
     struct Page {
         int status;
         std::string headers;
@@ -63,5 +71,6 @@ private:
     QTcpServer server_;
     Mode mode_ = Mode::Answer;
     std::map<std::string, Page> pages_;
+    QByteArray heldResponse_;
     bool closed_ = false;
 };

@@ -1,18 +1,18 @@
 #include "ScopedVariable.h"
 
-ScopedVariable::ScopedVariable(const char* name, const QByteArray& value) : name_(name)
+ScopedVariable::ScopedVariable(const char* name, const std::optional<QByteArray>& value) : name_(name)
 {
     if (qEnvironmentVariableIsSet(name_))
         previous_ = qgetenv(name_);
     Set(value);
 }
 
-ScopedVariable::~ScopedVariable()
+ScopedVariable::~ScopedVariable() { Set(previous_); }
+
+void ScopedVariable::Set(const std::optional<QByteArray>& value) const
 {
-    if (previous_)
-        qputenv(name_, *previous_);
+    if (value)
+        qputenv(name_, *value);
     else
         qunsetenv(name_);
 }
-
-void ScopedVariable::Set(const QByteArray& value) const { qputenv(name_, value); }
