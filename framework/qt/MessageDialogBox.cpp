@@ -14,6 +14,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <memory>
 
 namespace fw {
 namespace {
@@ -72,6 +73,7 @@ MessageDialogBox::MessageDialogBox(const MessageDialog& dialog, QWidget* parent)
     addIcon(*top);
     addTexts();
     top->addWidget(texts_);
+    fitTexts();
     addButtons();
     rows->addWidget(buttons_);
 }
@@ -111,20 +113,23 @@ void MessageDialogBox::addTexts()
     const QString text = textsOf(dialog_);
     texts_->setWordWrapMode(holdsALongWord(text) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
     texts_->setPlainText(text);
-    fitTexts();
 }
 
 // Two thirds of the screen's height at most, which leaves room for the
-// title bar, the buttons and the margins on any screen.
+// title bar, the buttons and the margins on any screen. Measured once the
+// text area is in the box and polished, in the font it will show in.
 void MessageDialogBox::fitTexts()
 {
+    texts_->ensurePolished();
     const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen->availableGeometry();
     const int width = std::min(TextWidth, area.width() / 2);
     const int room = area.height() * 2 / 3;
     const int height = heightAt(width, room);
     const bool scrolls = height > room;
-    texts_->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    // Should the texts still come out taller than measured, a scroll bar
+    // reaches their end rather than leaving it hidden.
+    texts_->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
     const int bar = scrolls ? texts_->verticalScrollBar()->sizeHint().width() : 0;
     texts_->setFixedSize(width + bar, std::min(height, room));
 }
@@ -132,13 +137,16 @@ void MessageDialogBox::fitTexts()
 // A short text is laid out to learn its height. A long one needs more room
 // than any screen has, and laying it out whole first would hold up the box
 // for as long as that takes; the text area lays it out while it is up.
+// The text area's own document is laid out again at the area's present
+// width as soon as its size is asked for, so a copy is measured instead.
 int MessageDialogBox::heightAt(int width, int room) const
 {
-    QTextDocument& document = *texts_->document();
+    const QTextDocument& document = *texts_->document();
     if (document.characterCount() > LongestMeasured)
         return room + 1;
-    document.setTextWidth(width);
-    return qCeil(document.size().height());
+    const std::unique_ptr<QTextDocument> copy(document.clone());
+    copy->setTextWidth(width);
+    return qCeil(copy->size().height());
 }
 
 void MessageDialogBox::addButtons()

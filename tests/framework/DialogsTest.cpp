@@ -9,8 +9,16 @@
 #include "Window.h"
 #include "WindowTesting.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QProgressBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -109,12 +117,13 @@ TEST_P(LongTexts, ComeAtOnceWholeAndScrollingInABoxThatFitsTheScreenWithItsButto
     QElapsedTimer clock;
     clock.start();
     BoxSight shown;
-    AnswerRealBox(shown, ClickOn("Cancel"), clock);
+    AnswerRealBox(shown, SeeingTheEnd(shown, ClickOn("Cancel")), clock);
     EXPECT_EQ(&dialog.ShowModal(), &dialog.CancelButton) << "Cancel was in reach of the mouse";
     EXPECT_LT(shown.cameAfter, PromptnessMargin);
     EXPECT_TRUE(shown.FitsTheScreen()) << shown.frame.height() << " high";
     EXPECT_EQ(shown.buttons.size(), 3u);
     EXPECT_GT(shown.scrollRange, 0);
+    EXPECT_TRUE(shown.EndInSight()) << "the scroll bar reaches the last line";
     EXPECT_TRUE(shown.texts.toStdString() == dialog.Message + "\n\n" + dialog.Explanation) << "the texts are whole";
 }
 
@@ -125,6 +134,120 @@ INSTANTIATE_TEST_SUITE_P(
                       LongCase{"LongMessage", "Version " + std::string(900000, '7') + " is now available.", "Bug fixes."},
                       LongCase{"ManyLines", "Version 1.3.0 is now available.", Repeated("Faster calls.\n", 900 * 1024)}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// A new version offered as the update check words it.
+std::string offering(const std::string& version)
+{
+    return "Version " + version + " is now available. (You are using version 1.2.0.) This is a paid upgrade. "
+           "Would you like to automatically download the trial version (using your web browser)?";
+}
+
+// Shows the texts in the real box, answered with Cancel, and tells what it showed.
+BoxSight shownWith(const std::string& message, const std::string& explanation)
+{
+    fw::MessageDialog dialog = askingDialog();
+    dialog.Message = message;
+    dialog.Explanation = explanation;
+    BoxSight shown;
+    AnswerRealBox(shown, SeeingTheEnd(shown, ClickOn("Cancel")));
+    EXPECT_EQ(&dialog.ShowModal(), &dialog.CancelButton);
+    return shown;
+}
+
+// So many lines of an explanation, one under the other.
+std::string linesOf(int count)
+{
+    std::string lines;
+    for (int line = 0; line < count; ++line)
+        lines += line == 0 ? "Faster calls." : "\nFaster calls.";
+    return lines;
+}
+
+struct EndCase {
+    const char* what;
+    std::string message;
+    std::string explanation;
+    bool scrolls;
+};
+
+void PrintTo(const EndCase& texts, std::ostream* out) { *out << texts.what; }
+
+class LastLine : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(LastLine, IsInSightWithTheScrollBarShownOnlyForATextTallerThanTheBoxHasRoomFor)
+{
+    const BoxSight shown = shownWith(GetParam().message, GetParam().explanation);
+    EXPECT_TRUE(shown.EndInSight()) << shown.WhereTheEndIs();
+    EXPECT_EQ(shown.scrollBarShown, GetParam().scrolls) << shown.WhereTheEndIs();
+    EXPECT_TRUE(shown.FitsTheScreen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MessageDialog, LastLine,
+    ::testing::Values(EndCase{"NoExplanation", offering("2.0.0"), "", false},
+                      EndCase{"OneWord", offering("2.0.0"), "x", false},
+                      EndCase{"ThreeLines", offering("2.0.0"), linesOf(3), false},
+                      EndCase{"LongVersion", offering(std::string(300, '7')), "Bug fixes.", false},
+                      EndCase{"EnoughLinesToScroll", offering("2.0.0"), linesOf(100), true},
+                      EndCase{"TooLongToMeasure", offering("2.0.0"), Repeated("Faster calls. ", 30000), true}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+class ExplanationLines : public ::testing::TestWithParam<int> {};
+
+// From none, past those that fill the box on each screen, to a few more.
+TEST_P(ExplanationLines, EndInSight)
+{
+    const BoxSight shown = shownWith(offering("2.0.0"), linesOf(GetParam()));
+    EXPECT_TRUE(shown.EndInSight()) << shown.WhereTheEndIs();
+}
+
+INSTANTIATE_TEST_SUITE_P(MessageDialog, ExplanationLines, ::testing::Range(0, 51));
+
+struct ScreenCase {
+    const char* what;
+    int width;
+    int height;
+};
+
+void PrintTo(const ScreenCase& screen, std::ostream* out) { *out << screen.what; }
+
+bool writeScreenConfiguration(const QString& path, const ScreenCase& screen)
+{
+    const QJsonObject only{{"name", "Main"}, {"x", 0}, {"y", 0}, {"width", screen.width}, {"height", screen.height},
+                           {"logicalDpi", 96}, {"logicalBaseDpi", 96}, {"dpr", 1.0}};
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly)
+        && file.write(QJsonDocument(QJsonObject{{"screens", QJsonArray{only}}}).toJson()) > 0;
+}
+
+class OtherScreens : public ::testing::TestWithParam<ScreenCase> {};
+
+// The offscreen screen's size is set once, as a program starts, so the
+// tables of texts above run again in a program of their own on each screen.
+TEST_P(OtherScreens, ShowTheLastLineOfEveryText)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString configuration = folder.filePath("screen.json");
+    ASSERT_TRUE(writeScreenConfiguration(configuration, GetParam()));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + configuration);
+    QProcess tables;
+    tables.setProcessEnvironment(environment);
+    tables.setProcessChannelMode(QProcess::MergedChannels);
+    tables.start(QCoreApplication::applicationFilePath(),
+                 {"--gtest_filter=MessageDialog/LastLine.*:MessageDialog/ExplanationLines.*"});
+    ASSERT_TRUE(tables.waitForFinished(60000));
+    const std::string said = QString::fromLocal8Bit(tables.readAll()).toStdString();
+    EXPECT_EQ(tables.exitStatus(), QProcess::NormalExit) << said;
+    EXPECT_EQ(tables.exitCode(), 0) << said;
+    EXPECT_NE(said.find("[  PASSED  ]"), std::string::npos) << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(MessageDialog, OtherScreens,
+                         ::testing::Values(ScreenCase{"Screen1024x768", 1024, 768},
+                                           ScreenCase{"Screen1280x1024", 1280, 1024}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST(MessageDialog, GoesThroughTheMessageBoxSeam)
 {

@@ -8,14 +8,38 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 namespace {
+
+// Long enough for a busy machine to lay out a text as long as an update
+// file may hold.
+constexpr int EndMargin = 10000;
+
+void lookAtTheEnd(BoxSight& sight, const fw::MessageDialogBox& box)
+{
+    const QTextEdit& texts = box.Texts();
+    QScrollBar& bar = *texts.verticalScrollBar();
+    sight.scrollBarShown = bar.isVisible();
+    if (sight.scrollBarShown)
+        bar.setValue(bar.maximum());
+    QTextCursor end(texts.document());
+    end.movePosition(QTextCursor::End);
+    sight.end = texts.cursorRect(end);
+    sight.viewport = texts.viewport()->rect();
+}
+
+std::string sizeOf(const QSize& size)
+{
+    return std::to_string(size.width()) + "x" + std::to_string(size.height());
+}
 
 void look(BoxSight& sight, const fw::MessageDialogBox& box, const QElapsedTimer& clock)
 {
@@ -39,6 +63,13 @@ bool BoxSight::FitsTheScreen() const
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     return screen.contains(frame)
         && std::all_of(buttons.begin(), buttons.end(), [&screen](const QRect& button) { return screen.contains(button); });
+}
+
+std::string BoxSight::WhereTheEndIs() const
+{
+    return "last line from " + std::to_string(end.top()) + " to " + std::to_string(end.bottom()) + " in a viewport of "
+         + sizeOf(viewport.size()) + (scrollBarShown ? " with" : " without") + " a scroll bar on a "
+         + sizeOf(QGuiApplication::primaryScreen()->size()) + " screen";
 }
 
 void AnswerRealBox(BoxSight& sight, BoxPress press, QElapsedTimer clock)
@@ -87,6 +118,23 @@ BoxPress ClickOn(const QString& caption)
         for (QAbstractButton* button : box.findChildren<QAbstractButton*>())
             if (button->text() == caption)
                 QTest::mouseClick(button, Qt::LeftButton);
+    };
+}
+
+BoxPress SeeingTheEnd(BoxSight& sight, BoxPress press)
+{
+    return [&sight, press](fw::MessageDialogBox& box) {
+        auto* poll = new QTimer(&box);
+        const QDeadlineTimer deadline(EndMargin);
+        QObject::connect(poll, &QTimer::timeout, &box, [poll, &sight, press, &box, deadline] {
+            lookAtTheEnd(sight, box);
+            if (sight.scrollBarShown && !sight.EndInSight() && !deadline.hasExpired())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            press(box);
+        });
+        poll->start(10);
     };
 }
 

@@ -24,9 +24,18 @@ struct BoxSight {
     QRect frame;
     std::vector<QRect> buttons;
     int scrollRange = 0;
+    // Where the texts' last line lies in the text area's viewport, scrolled
+    // as far down as the scroll bar goes when one is shown (SeeingTheEnd).
+    QRect end;
+    QRect viewport;
+    bool scrollBarShown = false;
 
     // The whole box and each of its buttons lie on the screen's free area.
     bool FitsTheScreen() const;
+    // The last line can be read whole, at once or by scrolling.
+    bool EndInSight() const { return viewport.contains(end); }
+    // The last line's place, for a failure's message.
+    std::string WhereTheEndIs() const;
 };
 
 using BoxPress = std::function<void(fw::MessageDialogBox&)>;
@@ -56,6 +65,12 @@ private:
 
 // Clicks the box's button of that caption with the mouse.
 BoxPress ClickOn(const QString& caption);
+
+// Scrolls the box's texts as far down as its scroll bar goes and records
+// where their end lies, then presses as told. The text area lays a long text
+// out a piece at a time and its scroll bar's range follows, so while a scroll
+// bar is shown and the end is not yet in sight, it looks again for a while.
+BoxPress SeeingTheEnd(BoxSight& sight, BoxPress press);
 
 // A piece repeated to the length given, such as a text as long as an
 // update file under the cap may hold.

@@ -266,40 +266,79 @@ TEST_F(UpdateCheckTest, AnEndlessBodyIsAbandonedSoonAfterTheCap)
     EXPECT_LT(server.endlessBytesSent, 16 * fw::HTTPSocket::MaximumPageSize);
 }
 
-struct LargeFileCase {
+struct FileCase {
     const char* what;
     std::string version;
     std::string description;
 };
 
-void PrintTo(const LargeFileCase& file, std::ostream* out) { *out << file.what; }
+void PrintTo(const FileCase& file, std::ostream* out) { *out << file.what; }
 
-class LargeFiles : public UpdateCheckTest, public ::testing::WithParamInterface<LargeFileCase> {};
+// An update file offering a new version, answered by the real dialog box
+// with Cancel once it has been scrolled to the end of its texts.
+class RealBoxFiles : public UpdateCheckTest, public ::testing::WithParamInterface<FileCase> {
+protected:
+    std::string file() const { return updateFile(GetParam().version, "Yes", GetParam().description); }
 
-// An update file just under the cap, answered by the real dialog box.
+    // The message and, below a blank line, the description.
+    std::string offered() const
+    {
+        const std::string message = UpdateFile::NewVersionMessage(GetParam().version, "1.2.0", true);
+        return GetParam().description.empty() ? message : message + "\n\n" + GetParam().description;
+    }
+
+    // Until the box has been answered and the update window has closed.
+    bool checkWithTheRealBox()
+    {
+        server.Answer(200, file());
+        clock.start();
+        AnsweredRealBoxes realBoxes(shown, SeeingTheEnd(shown, ClickOn("Cancel")), clock);
+        fw::ScopedSeam<fw::MessageBoxService> realBoxesSeam(realBoxes);
+        startCheck();
+        return QTest::qWaitFor([] { return !updateOpen(); }, network.TimeoutMilliseconds() + 10000);
+    }
+
+    QElapsedTimer clock;
+    BoxSight shown;
+};
+
+class LargeFiles : public RealBoxFiles {};
+
+// An update file just under the cap.
 TEST_P(LargeFiles, BringTheNewVersionAtOnceInABoxThatFitsTheScreenWithItsButtonsInReach)
 {
-    const std::string file = updateFile(GetParam().version, "Yes", GetParam().description);
-    ASSERT_LT(file.size(), static_cast<std::size_t>(fw::HTTPSocket::MaximumPageSize));
-    server.Answer(200, file);
-    QElapsedTimer clock;
-    clock.start();
-    BoxSight shown;
-    AnsweredRealBoxes realBoxes(shown, ClickOn("Cancel"), clock);
-    fw::ScopedSeam<fw::MessageBoxService> realBoxesSeam(realBoxes);
-    startCheck();
-    ASSERT_TRUE(QTest::qWaitFor([] { return !updateOpen(); }, network.TimeoutMilliseconds() + 10000));
+    ASSERT_LT(file().size(), static_cast<std::size_t>(fw::HTTPSocket::MaximumPageSize));
+    ASSERT_TRUE(checkWithTheRealBox());
     EXPECT_LT(shown.cameAfter, PromptnessMargin) << "from the click on Check for Updates";
     EXPECT_TRUE(shown.FitsTheScreen()) << shown.frame.height() << " high";
     EXPECT_TRUE(versionOpen()) << "Cancel was in reach and pressed";
-    EXPECT_TRUE(shown.texts.toStdString()
-                == UpdateFile::NewVersionMessage(GetParam().version, "1.2.0", true) + "\n\n" + GetParam().description);
+    EXPECT_TRUE(shown.EndInSight()) << "the scroll bar reaches the last line";
+    EXPECT_TRUE(shown.texts.toStdString() == offered());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     UpdateCheck, LargeFiles,
-    ::testing::Values(LargeFileCase{"LongDescription", "1.3.0", Repeated("Faster calls. ", 900 * 1024)},
-                      LargeFileCase{"LongVersion", std::string(900000, '7'), "Bug fixes."}),
+    ::testing::Values(FileCase{"LongDescription", "1.3.0", Repeated("Faster calls. ", 900 * 1024)},
+                      FileCase{"LongVersion", std::string(900000, '7'), "Bug fixes."}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+class ShortFiles : public RealBoxFiles {};
+
+TEST_P(ShortFiles, ShowTheNewVersionWholeWithoutAScrollBar)
+{
+    ASSERT_TRUE(checkWithTheRealBox());
+    EXPECT_TRUE(shown.EndInSight()) << shown.WhereTheEndIs();
+    EXPECT_FALSE(shown.scrollBarShown);
+    EXPECT_TRUE(shown.FitsTheScreen());
+    EXPECT_TRUE(versionOpen()) << "Cancel was in reach and pressed";
+    EXPECT_EQ(shown.texts.toStdString(), offered());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UpdateCheck, ShortFiles,
+    ::testing::Values(FileCase{"NoDescription", "1.3.0", ""}, FileCase{"OneWordDescription", "2.0.0", "x"},
+                      FileCase{"ThreeLineDescription", "1.3.0", "Faster calls.\nNew patterns.\nBug fixes."},
+                      FileCase{"LongVersion", std::string(300, '7'), "Bug fixes."}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(UpdateCheckTest, ANegativeCodeIsReportedWithItsMinusSign)
