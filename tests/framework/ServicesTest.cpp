@@ -221,20 +221,34 @@ private:
     QLocale previous_;
 };
 
+// The voice lists of daemons whose one output module lists no voice under a
+// language Qt does not know, as those modules report them.
+const std::vector<QByteArray> FestivalVoices = {"kal_diphone\ten\tnone"};
+const std::vector<QByteArray> PicoVoices = {"samantha\ten-US\tnone", "serena\ten-GB\tnone", "sabrina\tde-DE\tnone"};
+const std::vector<QByteArray> GenericVoices = {"bits1-hsmm\tde\tFEMALE1", "dfki-spike\ten_GB\tMALE1"};
+
 struct VoiceCase {
+    // As LANG names it. Qt reads the system's locale once a process, so the
+    // program's default locale, which the engine goes by, is set instead.
     const char* locale;
+    std::vector<QByteArray> voices;
     const char* voice;
 };
 
 TEST_F(AnsweringVoice, ALocaleNamingNoLanguageGetsAnEnglishVoiceAndOneNamingALanguageItsOwn)
 {
-    for (const VoiceCase& row : {VoiceCase{"C", "English (America)"}, VoiceCase{"de_DE", "German"}}) {
-        SCOPED_TRACE(row.locale);
+    const std::vector<QByteArray> espeak = daemon.voices;
+    for (const VoiceCase& row :
+         {VoiceCase{"C", espeak, "English (America)"}, VoiceCase{"de_DE", espeak, "German"},
+          VoiceCase{"C.UTF-8", FestivalVoices, "kal_diphone"}, VoiceCase{"POSIX", PicoVoices, "samantha"},
+          VoiceCase{"", GenericVoices, "dfki-spike"}}) {
+        SCOPED_TRACE(row.voice);
         const ScopedLocale locale{QLocale(row.locale)};
+        daemon.voices = row.voices;
         daemon.voicesChosen.clear();
         voice.Restart();
         voice.Speak("N-42. N4,2", false);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return daemon.spoken.size() == 1; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return daemon.spoken.size() == 1; }, 5000)) << "not spoken by the daemon";
         ASSERT_FALSE(daemon.voicesChosen.empty());
         EXPECT_EQ(daemon.voicesChosen.back(), row.voice);
         daemon.spoken.clear();
