@@ -255,6 +255,30 @@ TEST_F(AnsweringVoice, ALocaleNamingNoLanguageGetsAnEnglishVoiceAndOneNamingALan
     }
 }
 
+// Sound Off then On many times in a moment, as a held key does, against a
+// daemon slow to make an engine: one engine is made, and of the calls only
+// the one now on screen is spoken, within the time twenty engines would take.
+TEST_F(AnsweringVoice, ARunOfRestartsMakesOneEngineAndSpeaksOnlyTheLatestCall)
+{
+    constexpr int Toggles = 20;
+    constexpr std::chrono::milliseconds VoiceListDelay{600};
+    constexpr std::chrono::milliseconds MustComeWithin{10000};
+    static_assert(Toggles * VoiceListDelay > MustComeWithin, "an engine made at each restart must miss the time");
+    daemon.voiceListDelay = VoiceListDelay;
+    for (int toggle = 1; toggle <= Toggles; ++toggle) {
+        voice.DropWaiting();
+        voice.Restart();
+        voice.Speak("call " + std::to_string(toggle), false);
+    }
+    const std::string latest = "B-7. B,7";
+    voice.Speak(latest, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::count(daemon.spoken.begin(), daemon.spoken.end(), latest) > 0; },
+                                static_cast<int>(MustComeWithin.count())))
+        << "the call on screen waits behind engines made for nothing";
+    EXPECT_EQ(daemon.spoken, std::vector<std::string>{latest});
+    EXPECT_EQ(daemon.Connections(), 1) << "engines made";
+}
+
 // A speech queue over an engine that records what it is told.
 class SpeechQueueTest : public ::testing::Test {
 protected:
