@@ -12,6 +12,7 @@
 #include "SpeechService.h"
 #include "SystemVoice.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QTest>
@@ -170,9 +171,25 @@ TEST(Services, ARestartKeepsAVoiceThatIsOnlyBusy)
 // answers as one would.
 class AnsweringVoice : public ::testing::Test {
 protected:
+    // As QTest::qWaitFor, but the daemon answers as soon as the client
+    // library asks rather than at its next turn ten milliseconds later:
+    // making an engine takes dozens of exchanges.
+    static bool waitFor(const std::function<bool()>& condition, int milliseconds)
+    {
+        const QDeadlineTimer deadline(milliseconds);
+        QTimer tick;
+        tick.start(5);
+        while (!condition()) {
+            if (deadline.hasExpired())
+                return false;
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        return true;
+    }
+
     bool spokenAll(std::size_t count)
     {
-        return QTest::qWaitFor([&] { return daemon.spoken.size() >= count; }, 5000);
+        return waitFor([&] { return daemon.spoken.size() >= count; }, 5000);
     }
 
     FakeSpeechDaemon daemon{FakeSpeechDaemon::Manner::Answering};
@@ -191,7 +208,7 @@ TEST_F(AnsweringVoice, TextsAreSpokenWholeInTheirOrderEachAfterTheLastHasEnded)
 TEST_F(AnsweringVoice, TheEngineIsMadeWhenTheVoiceIsRestartedNotAtTheFirstText)
 {
     voice.Restart();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !daemon.voicesChosen.empty(); }, 5000)) << "no engine made";
+    EXPECT_TRUE(waitFor([&] { return !daemon.voicesChosen.empty(); }, 5000)) << "no engine made";
     EXPECT_TRUE(daemon.spoken.empty());
     voice.Speak("N-42. N4,2", false);
     ASSERT_TRUE(spokenAll(1));
@@ -205,7 +222,7 @@ TEST_F(AnsweringVoice, ATextWhoseEndNeverComesIsGivenUpAndTheNextIsSpokenOnANewE
     voice.Speak("G-50", false);
     ASSERT_TRUE(spokenAll(1));
     const auto allowed = fw::SpeechQueue::TimeAllowed("B-7");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return daemon.spoken.size() >= 2; }, static_cast<int>(allowed.count()) + 5000))
+    ASSERT_TRUE(waitFor([&] { return daemon.spoken.size() >= 2; }, static_cast<int>(allowed.count()) + 5000))
         << "the voice is held by a text that never ends";
     EXPECT_EQ(daemon.spoken, (std::vector<std::string>{"B-7", "G-50"}));
     EXPECT_EQ(daemon.Connections(), 2);
@@ -248,7 +265,7 @@ TEST_F(AnsweringVoice, ALocaleNamingNoLanguageGetsAnEnglishVoiceAndOneNamingALan
         daemon.voicesChosen.clear();
         voice.Restart();
         voice.Speak("N-42. N4,2", false);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return daemon.spoken.size() == 1; }, 5000)) << "not spoken by the daemon";
+        ASSERT_TRUE(waitFor([&] { return daemon.spoken.size() == 1; }, 5000)) << "not spoken by the daemon";
         ASSERT_FALSE(daemon.voicesChosen.empty());
         EXPECT_EQ(daemon.voicesChosen.back(), row.voice);
         daemon.spoken.clear();
@@ -272,7 +289,7 @@ TEST_F(AnsweringVoice, ARunOfRestartsMakesOneEngineAndSpeaksOnlyTheLatestCall)
     }
     const std::string latest = "B-7. B,7";
     voice.Speak(latest, false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return std::count(daemon.spoken.begin(), daemon.spoken.end(), latest) > 0; },
+    ASSERT_TRUE(waitFor([&] { return std::count(daemon.spoken.begin(), daemon.spoken.end(), latest) > 0; },
                                 static_cast<int>(MustComeWithin.count())))
         << "the call on screen waits behind engines made for nothing";
     EXPECT_EQ(daemon.spoken, std::vector<std::string>{latest});
