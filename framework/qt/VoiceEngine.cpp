@@ -29,10 +29,11 @@ bool preferEnglishWhereNoLanguageIsNamed(QTextToSpeech& engine)
     return engine.locale() == *english;
 }
 
-// The English voice is chosen before the engine is judged: a
-// speech-dispatcher that lists nothing under no language (festival, pico,
-// a generic module: English voices only) leaves Qt's engine in its error
-// state at its making, connected all the same, and given a voice it speaks.
+// The English voice is chosen before the engine is judged: with no voice
+// for a locale that names no language (festival, pico, a generic module:
+// voices of named languages only), speech-dispatcher's engine is left in
+// its error state at its making, connected all the same, and given an
+// English voice it speaks.
 QTextToSpeech* newEngine(const QString& name, QObject* owner)
 {
     if (!QTextToSpeech::availableEngines().contains(name))

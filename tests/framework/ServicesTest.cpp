@@ -12,7 +12,6 @@
 #include "SpeechService.h"
 #include "SystemVoice.h"
 
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QTest>
@@ -21,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 
 namespace {
@@ -176,11 +176,11 @@ protected:
     // making an engine takes dozens of exchanges.
     static bool waitFor(const std::function<bool()>& condition, int milliseconds)
     {
-        const QDeadlineTimer deadline(milliseconds);
-        QTimer tick;
-        tick.start(5);
+        QTimer deadline;  // also wakes the wait when it runs out
+        deadline.setSingleShot(true);
+        deadline.start(milliseconds);
         while (!condition()) {
-            if (deadline.hasExpired())
+            if (!deadline.isActive())
                 return false;
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
@@ -290,7 +290,7 @@ TEST_F(AnsweringVoice, ARunOfRestartsMakesOneEngineAndSpeaksOnlyTheLatestCall)
     const std::string latest = "B-7. B,7";
     voice.Speak(latest, false);
     ASSERT_TRUE(waitFor([&] { return std::count(daemon.spoken.begin(), daemon.spoken.end(), latest) > 0; },
-                                static_cast<int>(MustComeWithin.count())))
+                        static_cast<int>(MustComeWithin.count())))
         << "the call on screen waits behind engines made for nothing";
     EXPECT_EQ(daemon.spoken, std::vector<std::string>{latest});
     EXPECT_EQ(daemon.Connections(), 1) << "engines made";
