@@ -25,7 +25,13 @@ SystemVoice::~SystemVoice() { Stop(); }
 
 void SystemVoice::Speak(const std::string& text, bool interrupt)
 {
-    post([text, interrupt](VoiceEngine& voice) { voice.Speak(text, interrupt); });
+    if (!started())
+        return;
+    const TextAsked asked{++counts_->texts, counts_->restarts, counts_->restartPending};
+    post([text, interrupt, asked, counts = counts_](VoiceEngine& voice) {
+        if (!superseded(*counts, asked))
+            voice.Speak(text, interrupt);
+    });
 }
 
 void SystemVoice::DropWaiting()
@@ -38,21 +44,44 @@ void SystemVoice::Restart()
 {
     if (hung())
         abandon();
-    post([](VoiceEngine& voice) { voice.Restart(); });
+    if (!started())
+        return;
+    // The texts asked before it are dropped as they reach the voice, also
+    // where a restart asked earlier makes the engine for this one.
+    ++counts_->restarts;
+    if (counts_->restartPending.exchange(true))
+        return;
+    post([counts = counts_](VoiceEngine& voice) {
+        voice.Restart();
+        counts->restartPending = false;
+    });
+}
+
+// A restart asked after a text drops it; so does a later text where both
+// came while a restart made its engine (Sound Off and On over and over
+// during a game): only the call on screen is spoken once the engine is made.
+bool SystemVoice::superseded(const Counts& counts, const TextAsked& text)
+{
+    return counts.restarts != text.restartsBefore || (text.duringRestart && counts.texts != text.number);
+}
+
+bool SystemVoice::started()
+{
+    if (!QCoreApplication::instance())
+        return false;
+    if (!thread_)
+        start();
+    return true;
 }
 
 void SystemVoice::post(std::function<void(VoiceEngine&)> call)
 {
-    if (!QCoreApplication::instance())
-        return;
-    if (!thread_)
-        start();
     undone_.push_back(std::chrono::steady_clock::now());
     QMetaObject::invokeMethod(
         voice_,
-        [voice = voice_, done = done_, call = std::move(call)] {
+        [voice = voice_, counts = counts_, call = std::move(call)] {
             call(*voice);
-            ++*done;
+            ++counts->done;
         },
         Qt::QueuedConnection);
 }
@@ -61,7 +90,7 @@ bool SystemVoice::hung()
 {
     if (!thread_)
         return false;
-    for (const std::size_t done = *done_; doneSeen_ < done; ++doneSeen_)
+    for (const std::size_t done = counts_->done; doneSeen_ < done; ++doneSeen_)
         undone_.pop_front();
     return !undone_.empty() && std::chrono::steady_clock::now() - undone_.front() > hungAfter_;
 }
@@ -81,7 +110,7 @@ void SystemVoice::start()
     thread_ = std::make_unique<QThread>();
     voice_ = new VoiceEngine;
     undone_.clear();
-    done_ = std::make_shared<std::atomic<std::size_t>>(0);
+    counts_ = std::make_shared<Counts>();
     doneSeen_ = 0;
     voice_->moveToThread(thread_.get());
     // The engine goes with its thread, on that thread.

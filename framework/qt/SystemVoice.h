@@ -34,10 +34,14 @@ public:
     SystemVoice(const SystemVoice&) = delete;
     SystemVoice& operator=(const SystemVoice&) = delete;
 
+    // Of the texts that come while a restart makes its engine, only the last
+    // is spoken.
     void Speak(const std::string& text, bool interrupt) override;
     void DropWaiting() override;
     // A new engine, made at once on the voice's thread; a voice hung in its
-    // engine is left behind for a new one on a thread of its own.
+    // engine is left behind for a new one on a thread of its own. A restart
+    // still to make its engine serves for this one too, so that a run of
+    // restarts costs one engine.
     void Restart() override;
     // Ends the voice's thread, waiting for it a moment at the most; a voice
     // that hangs is left behind to end with the process. The next text
@@ -45,6 +49,23 @@ public:
     void Stop();
 
 private:
+    // Shared with the voice on thread_: how many things it has done, counted
+    // there, and what has been asked of it, counted here.
+    struct Counts {
+        std::atomic<std::size_t> done = 0;
+        std::atomic<std::size_t> restarts = 0;
+        std::atomic<std::size_t> texts = 0;
+        std::atomic<bool> restartPending = false;  // until its engine is made
+    };
+    // Where a text stood among what was asked.
+    struct TextAsked {
+        std::size_t number;
+        std::size_t restartsBefore;
+        bool duringRestart;
+    };
+
+    static bool superseded(const Counts& counts, const TextAsked& text);
+    bool started();
     void start();
     void post(std::function<void(VoiceEngine&)> call);
     bool hung();
@@ -56,8 +77,7 @@ private:
     QMetaObject::Connection stopAtQuit_;
     // When each thing asked of the voice that it has not yet done was asked.
     std::deque<std::chrono::steady_clock::time_point> undone_;
-    // How many things asked the voice on thread_ has done, counted there.
-    std::shared_ptr<std::atomic<std::size_t>> done_;
+    std::shared_ptr<Counts> counts_;
     std::size_t doneSeen_ = 0;
 };
 

@@ -7,27 +7,15 @@
 namespace fw {
 namespace {
 
-QTextToSpeech* newEngine(const QString& name, QObject* owner)
-{
-    if (!QTextToSpeech::availableEngines().contains(name))
-        return nullptr;
-    auto* engine = new QTextToSpeech(name, owner);
-    if (engine->state() == QTextToSpeech::Error) {
-        delete engine;
-        return nullptr;
-    }
-    return engine;
-}
-
 // When made, the engine sets a voice of its own choosing for the program's
 // locale over the one the user set for speech-dispatcher (Qt 6.4 has no way
 // to leave that one be). For a locale that names no language (C, POSIX)
 // that is whichever voice it lists under no language at all, so an English
-// one is taken instead.
-void preferEnglishWhereNoLanguageIsNamed(QTextToSpeech& engine)
+// one is taken instead. Whether one was.
+bool preferEnglishWhereNoLanguageIsNamed(QTextToSpeech& engine)
 {
     if (QLocale().language() != QLocale::C)
-        return;
+        return false;
     const QList<QLocale> locales = engine.availableLocales();
     const QLocale american(QLocale::English, QLocale::UnitedStates);
     const auto english = locales.contains(american)
@@ -35,8 +23,28 @@ void preferEnglishWhereNoLanguageIsNamed(QTextToSpeech& engine)
                              : std::find_if(locales.cbegin(), locales.cend(), [](const QLocale& locale) {
                                    return locale.language() == QLocale::English;
                                });
-    if (english != locales.cend())
-        engine.setLocale(*english);
+    if (english == locales.cend())
+        return false;
+    engine.setLocale(*english);
+    return engine.locale() == *english;
+}
+
+// The English voice is chosen before the engine is judged: with no voice
+// for a locale that names no language (festival, pico, a generic module:
+// voices of named languages only), speech-dispatcher's engine is left in
+// its error state at its making, connected all the same, and given an
+// English voice it speaks.
+QTextToSpeech* newEngine(const QString& name, QObject* owner)
+{
+    if (!QTextToSpeech::availableEngines().contains(name))
+        return nullptr;
+    auto* engine = new QTextToSpeech(name, owner);
+    const bool givenEnglish = preferEnglishWhereNoLanguageIsNamed(*engine);
+    if (engine->state() == QTextToSpeech::Error && !givenEnglish) {
+        delete engine;
+        return nullptr;
+    }
+    return engine;
 }
 
 }  // namespace
@@ -66,7 +74,6 @@ bool VoiceEngine::makeEngine()
         engine_ = newEngine(QStringLiteral("flite"), this);
     if (!engine_ || abandoned_)
         return false;
-    preferEnglishWhereNoLanguageIsNamed(*engine_);
     // Queued, so that a report made inside say() never replaces the engine
     // under it.
     QObject::connect(

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 
 namespace {
@@ -170,9 +171,25 @@ TEST(Services, ARestartKeepsAVoiceThatIsOnlyBusy)
 // answers as one would.
 class AnsweringVoice : public ::testing::Test {
 protected:
+    // As QTest::qWaitFor, but the daemon answers as soon as the client
+    // library asks rather than at its next turn ten milliseconds later:
+    // making an engine takes dozens of exchanges.
+    static bool waitFor(const std::function<bool()>& condition, int milliseconds)
+    {
+        QTimer deadline;  // also wakes the wait when it runs out
+        deadline.setSingleShot(true);
+        deadline.start(milliseconds);
+        while (!condition()) {
+            if (!deadline.isActive())
+                return false;
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        return true;
+    }
+
     bool spokenAll(std::size_t count)
     {
-        return QTest::qWaitFor([&] { return daemon.spoken.size() >= count; }, 5000);
+        return waitFor([&] { return daemon.spoken.size() >= count; }, 5000);
     }
 
     FakeSpeechDaemon daemon{FakeSpeechDaemon::Manner::Answering};
@@ -191,7 +208,7 @@ TEST_F(AnsweringVoice, TextsAreSpokenWholeInTheirOrderEachAfterTheLastHasEnded)
 TEST_F(AnsweringVoice, TheEngineIsMadeWhenTheVoiceIsRestartedNotAtTheFirstText)
 {
     voice.Restart();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !daemon.voicesChosen.empty(); }, 5000)) << "no engine made";
+    EXPECT_TRUE(waitFor([&] { return !daemon.voicesChosen.empty(); }, 5000)) << "no engine made";
     EXPECT_TRUE(daemon.spoken.empty());
     voice.Speak("N-42. N4,2", false);
     ASSERT_TRUE(spokenAll(1));
@@ -205,7 +222,7 @@ TEST_F(AnsweringVoice, ATextWhoseEndNeverComesIsGivenUpAndTheNextIsSpokenOnANewE
     voice.Speak("G-50", false);
     ASSERT_TRUE(spokenAll(1));
     const auto allowed = fw::SpeechQueue::TimeAllowed("B-7");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return daemon.spoken.size() >= 2; }, static_cast<int>(allowed.count()) + 5000))
+    ASSERT_TRUE(waitFor([&] { return daemon.spoken.size() >= 2; }, static_cast<int>(allowed.count()) + 5000))
         << "the voice is held by a text that never ends";
     EXPECT_EQ(daemon.spoken, (std::vector<std::string>{"B-7", "G-50"}));
     EXPECT_EQ(daemon.Connections(), 2);
@@ -221,24 +238,62 @@ private:
     QLocale previous_;
 };
 
+// The voice lists of daemons whose one output module lists no voice under a
+// language Qt does not know, as those modules report them.
+const std::vector<QByteArray> FestivalVoices = {"kal_diphone\ten\tnone"};
+const std::vector<QByteArray> PicoVoices = {"samantha\ten-US\tnone", "serena\ten-GB\tnone", "sabrina\tde-DE\tnone"};
+const std::vector<QByteArray> GenericVoices = {"bits1-hsmm\tde\tFEMALE1", "dfki-spike\ten_GB\tMALE1"};
+
 struct VoiceCase {
+    // As LANG names it. Qt reads the system's locale once a process, so the
+    // program's default locale, which the engine goes by, is set instead.
     const char* locale;
+    std::vector<QByteArray> voices;
     const char* voice;
 };
 
 TEST_F(AnsweringVoice, ALocaleNamingNoLanguageGetsAnEnglishVoiceAndOneNamingALanguageItsOwn)
 {
-    for (const VoiceCase& row : {VoiceCase{"C", "English (America)"}, VoiceCase{"de_DE", "German"}}) {
-        SCOPED_TRACE(row.locale);
+    const std::vector<QByteArray> espeak = daemon.voices;
+    for (const VoiceCase& row :
+         {VoiceCase{"C", espeak, "English (America)"}, VoiceCase{"de_DE", espeak, "German"},
+          VoiceCase{"C.UTF-8", FestivalVoices, "kal_diphone"}, VoiceCase{"POSIX", PicoVoices, "samantha"},
+          VoiceCase{"", GenericVoices, "dfki-spike"}}) {
+        SCOPED_TRACE(row.voice);
         const ScopedLocale locale{QLocale(row.locale)};
+        daemon.voices = row.voices;
         daemon.voicesChosen.clear();
         voice.Restart();
         voice.Speak("N-42. N4,2", false);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return daemon.spoken.size() == 1; }, 5000));
+        ASSERT_TRUE(waitFor([&] { return daemon.spoken.size() == 1; }, 5000)) << "not spoken by the daemon";
         ASSERT_FALSE(daemon.voicesChosen.empty());
         EXPECT_EQ(daemon.voicesChosen.back(), row.voice);
         daemon.spoken.clear();
     }
+}
+
+// Sound Off then On many times in a moment, as a held key does, against a
+// daemon slow to make an engine: one engine is made, and of the calls only
+// the one now on screen is spoken, within the time twenty engines would take.
+TEST_F(AnsweringVoice, ARunOfRestartsMakesOneEngineAndSpeaksOnlyTheLatestCall)
+{
+    constexpr int Toggles = 20;
+    constexpr std::chrono::milliseconds VoiceListDelay{600};
+    constexpr std::chrono::milliseconds MustComeWithin{10000};
+    static_assert(Toggles * VoiceListDelay > MustComeWithin, "an engine made at each restart must miss the time");
+    daemon.voiceListDelay = VoiceListDelay;
+    for (int toggle = 1; toggle <= Toggles; ++toggle) {
+        voice.DropWaiting();
+        voice.Restart();
+        voice.Speak("call " + std::to_string(toggle), false);
+    }
+    const std::string latest = "B-7. B,7";
+    voice.Speak(latest, false);
+    ASSERT_TRUE(waitFor([&] { return std::count(daemon.spoken.begin(), daemon.spoken.end(), latest) > 0; },
+                        static_cast<int>(MustComeWithin.count())))
+        << "the call on screen waits behind engines made for nothing";
+    EXPECT_EQ(daemon.spoken, std::vector<std::string>{latest});
+    EXPECT_EQ(daemon.Connections(), 1) << "engines made";
 }
 
 // A speech queue over an engine that records what it is told.

@@ -79,7 +79,14 @@ void FakeSpeechDaemon::answerCommand(QLocalSocket& socket, const QByteArray& com
     const QByteArray voiceCommand = "SET SELF SYNTHESIS_VOICE ";
     if (command.toUpper().startsWith(voiceCommand))
         voicesChosen.push_back(command.mid(voiceCommand.size()).toStdString());
-    socket.write(replyTo(command, voices));
+    const QByteArray answer = replyTo(command, voices);
+    if (voiceListDelay.count() == 0 || command.toUpper() != "LIST SYNTHESIS_VOICES") {
+        socket.write(answer);
+        return;
+    }
+    // The client library waits for each answer before its next command, so
+    // a late answer overtakes none.
+    QTimer::singleShot(voiceListDelay, &socket, [&socket, answer] { socket.write(answer); });
 }
 
 void FakeSpeechDaemon::speak(QLocalSocket& socket, const QByteArray& text)

@@ -6,6 +6,7 @@
 #include <QLocalServer>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,9 +28,14 @@ public:
 
     int Connections() const { return connections_; }
 
-    // Lines of the voice list, "name<TAB>language<TAB>variant".
+    // Lines of the voice list, "name<TAB>language<TAB>variant", as the
+    // output module reports them; by default a few of espeak-ng's, one of
+    // them under a language Qt does not know.
     std::vector<QByteArray> voices = {"Bishnupriya Manipuri\tbpy\tnone", "German\tde\tnone",
                                       "English (America)\ten-us\tnone"};
+    // How long the voice list takes to come, as from a daemon whose modules
+    // list hundreds of voices.
+    std::chrono::milliseconds voiceListDelay{0};
     // Whether each text spoken is reported ended; otherwise it begins and
     // never ends, as with audio that never comes.
     bool endsTexts = true;
