@@ -27,16 +27,33 @@ constexpr int FirstCardNumber = 501;
 constexpr int NextCardNumber = FirstCardNumber + 4 * BatchSize;
 
 // A route a batch can take that fails once it is under way: what stands in
-// the way for the batch's lifetime, where the dialog sends it, and part of
-// what the program says about it.
+// the way for the batch's lifetime, where the dialog sends it, part of what
+// the program says about it, and whether a file the batch was to replace is
+// left as it was.
 struct FailingRoute {
     const char* name;
     std::function<std::shared_ptr<void>(const QTemporaryDir&)> obstruct;
     std::function<PrintTarget(const QTemporaryDir&)> target;
     const char* told;
+    bool keepsTheEarlierFile;
 };
 
 QString pdfIn(const QTemporaryDir& folder) { return folder.filePath("sheets.pdf"); }
+
+const QByteArray EarlierSheets = "the sheets printed before";
+
+void writeEarlierFile(const QTemporaryDir& folder)
+{
+    QFile earlier(pdfIn(folder));
+    EXPECT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write(EarlierSheets);
+}
+
+QByteArray earlierFile(const QTemporaryDir& folder)
+{
+    QFile earlier(pdfIn(folder));
+    return earlier.open(QIODevice::ReadOnly) ? earlier.readAll() : QByteArray();
+}
 
 // The disk fills after the first 32 KiB of any file: the settings file
 // still fits, a batch of sheets does not.
@@ -46,19 +63,20 @@ const char* const Queue = "q";
 
 const FailingRoute Routes[] = {
     {"a file on a disk that fills",
-     [](const QTemporaryDir&) { return fullDisk(); },
-     [](const QTemporaryDir& folder) { return PrintTarget{{}, pdfIn(folder)}; }, "could not be written whole: "},
+     [](const QTemporaryDir& folder) {
+         writeEarlierFile(folder);
+         return fullDisk();
+     },
+     [](const QTemporaryDir& folder) { return PrintTarget{{}, pdfIn(folder)}; }, "could not be written whole: ", true},
     {"a file written in place, its folder locked, on a disk that fills",
      [](const QTemporaryDir& folder) -> std::shared_ptr<void> {
-         QFile earlier(pdfIn(folder));
-         EXPECT_TRUE(earlier.open(QIODevice::WriteOnly));
-         earlier.write("the sheets printed before");
-         earlier.close();
+         writeEarlierFile(folder);
          auto locked = std::make_shared<WriteProtectedFolder>(folder.path().toStdString());
          auto full = fullDisk();
          return std::make_shared<std::pair<std::shared_ptr<void>, std::shared_ptr<void>>>(locked, full);
      },
-     [](const QTemporaryDir& folder) { return PrintTarget{{}, pdfIn(folder)}; }, "could not be written whole: "},
+     [](const QTemporaryDir& folder) { return PrintTarget{{}, pdfIn(folder)}; }, "could not be written whole: ",
+     false},
     {"a queue that refuses the job",
      [](const QTemporaryDir&) -> std::shared_ptr<void> {
          auto server = std::make_shared<PrivatePrintServer>();
@@ -66,7 +84,7 @@ const FailingRoute Routes[] = {
          server->Run("cupsreject", {Queue});
          return server;
      },
-     [](const QTemporaryDir&) { return PrintTarget{Queue, {}}; }, "is not accepting jobs"},
+     [](const QTemporaryDir&) { return PrintTarget{Queue, {}}; }, "is not accepting jobs", false},
 };
 
 // The real print dialog and message box, as the user meets them.
@@ -115,10 +133,14 @@ protected:
             if (!closed)
                 caller().Close();
         });
-        return app->Run();
+        const int exitCode = app->Run();
+        fileAfter = earlierFile(folder);
+        return exitCode;
     }
 
     std::vector<Told> told;
+    // What the file the batch was to write holds once the program has ended.
+    QByteArray fileAfter;
 
 private:
     void answerBoxIfUp()
@@ -146,6 +168,10 @@ TEST_F(FailedBatch, IsToldWithItsCardNumbersAlreadySavedEvenAfterTheCallerWindow
             const std::string name = std::string(route.name) + (closeMidBatch ? ", window closed mid-batch" : "");
             HangGuard guard(name, 60);
             EXPECT_EQ(printAlong(route, closeMidBatch), 0) << name;
+            if (route.keepsTheEarlierFile) {
+                EXPECT_TRUE(fileAfter == EarlierSheets)
+                    << name << ": " << fileAfter.size() << " bytes: " << fileAfter.left(8).toStdString();
+            }
             EXPECT_EQ(told.size(), 1u) << name;
             if (told.size() != 1)
                 continue;
