@@ -12,12 +12,14 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -220,6 +222,23 @@ bool writeScreenConfiguration(const QString& path, const ScreenCase& screen)
         && file.write(QJsonDocument(QJsonObject{{"screens", QJsonArray{only}}}).toJson()) > 0;
 }
 
+// The name of the variable that tells a program of OtherScreens' the size of
+// the screen it was given, "widthxheight".
+const char* const ScreenGiven = "VORNALEE_TEST_SCREEN";
+
+QString sizeName(int width, int height) { return QString::number(width) + "x" + QString::number(height); }
+
+// Qt would fall back to its usual screen, unseen, if it could not read the
+// screen given: the program of each screen checks its own.
+TEST(MessageDialog, ShowsOnTheScreenGiven)
+{
+    const QString given = qEnvironmentVariable(ScreenGiven);
+    if (given.isEmpty())
+        GTEST_SKIP() << "runs in the programs OtherScreens starts";
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    EXPECT_EQ(sizeName(screen.width(), screen.height()).toStdString(), given.toStdString());
+}
+
 class OtherScreens : public ::testing::TestWithParam<ScreenCase> {};
 
 // The offscreen screen's size is set once, as a program starts, so the
@@ -232,11 +251,12 @@ TEST_P(OtherScreens, ShowTheLastLineOfEveryText)
     ASSERT_TRUE(writeScreenConfiguration(configuration, GetParam()));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + configuration);
+    environment.insert(ScreenGiven, sizeName(GetParam().width, GetParam().height));
     QProcess tables;
     tables.setProcessEnvironment(environment);
     tables.setProcessChannelMode(QProcess::MergedChannels);
     tables.start(QCoreApplication::applicationFilePath(),
-                 {"--gtest_filter=MessageDialog/LastLine.*:MessageDialog/ExplanationLines.*"});
+                 {"--gtest_filter=MessageDialog.ShowsOnTheScreenGiven:MessageDialog/LastLine.*:MessageDialog/ExplanationLines.*"});
     ASSERT_TRUE(tables.waitForFinished(60000));
     const std::string said = QString::fromLocal8Bit(tables.readAll()).toStdString();
     EXPECT_EQ(tables.exitStatus(), QProcess::NormalExit) << said;
