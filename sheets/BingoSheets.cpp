@@ -63,6 +63,9 @@ void BingoSheets::printSheets(fw::Graphics& page)
     // window closing) never offer a number again that this batch prints.
     const int batchSize = Module1::BatchSize;
     BingoSheets sheets(page, Module1::CardNumber);
+    // Paper too small for the layout would cut cards off, yet count their
+    // card numbers as printed.
+    page.FitLayout(Width, Height);
     Module1::CardNumber = CardNumbers::AfterSheets(Module1::CardNumber, batchSize);
     for (int sheet = 1; sheet <= batchSize; ++sheet) {
         if (sheet > 1)
@@ -74,9 +77,6 @@ void BingoSheets::printSheets(fw::Graphics& page)
 
 void BingoSheets::drawSheet()
 {
-    // A page smaller than the layout would cut cards off, yet count their
-    // card numbers as printed.
-    page_.FitLayout(Width, Height);
     drawSquares();
     page_.SetTextFont(SheetFont);
     drawLetters();

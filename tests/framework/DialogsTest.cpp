@@ -205,17 +205,9 @@ TEST_P(ExplanationLines, EndInSight)
 
 INSTANTIATE_TEST_SUITE_P(MessageDialog, ExplanationLines, ::testing::Range(0, 51));
 
-struct ScreenCase {
-    const char* what;
-    int width;
-    int height;
-};
-
-void PrintTo(const ScreenCase& screen, std::ostream* out) { *out << screen.what; }
-
-bool writeScreenConfiguration(const QString& path, const ScreenCase& screen)
+bool writeScreenConfiguration(const QString& path, const QSize& screen)
 {
-    const QJsonObject only{{"name", "Main"}, {"x", 0}, {"y", 0}, {"width", screen.width}, {"height", screen.height},
+    const QJsonObject only{{"name", "Main"}, {"x", 0}, {"y", 0}, {"width", screen.width()}, {"height", screen.height()},
                            {"logicalDpi", 96}, {"logicalBaseDpi", 96}, {"dpr", 1.0}};
     QFile file(path);
     return file.open(QIODevice::WriteOnly)
@@ -223,10 +215,8 @@ bool writeScreenConfiguration(const QString& path, const ScreenCase& screen)
 }
 
 // The name of the variable that tells a program of OtherScreens' the size of
-// the screen it was given, "widthxheight".
+// the screen it was given, as SizeName writes it.
 const char* const ScreenGiven = "VORNALEE_TEST_SCREEN";
-
-QString sizeName(int width, int height) { return QString::number(width) + "x" + QString::number(height); }
 
 // Qt would fall back to its usual screen, unseen, if it could not read the
 // screen given: the program of each screen checks its own.
@@ -235,11 +225,10 @@ TEST(MessageDialog, ShowsOnTheScreenGiven)
     const QString given = qEnvironmentVariable(ScreenGiven);
     if (given.isEmpty())
         GTEST_SKIP() << "runs in the programs OtherScreens starts";
-    const QSize screen = QGuiApplication::primaryScreen()->size();
-    EXPECT_EQ(sizeName(screen.width(), screen.height()).toStdString(), given.toStdString());
+    EXPECT_EQ(SizeName(QGuiApplication::primaryScreen()->size()), given.toStdString());
 }
 
-class OtherScreens : public ::testing::TestWithParam<ScreenCase> {};
+class OtherScreens : public ::testing::TestWithParam<QSize> {};
 
 // The offscreen screen's size is set once, as a program starts, so the
 // tables of texts above run again in a program of their own on each screen.
@@ -251,7 +240,7 @@ TEST_P(OtherScreens, ShowTheLastLineOfEveryText)
     ASSERT_TRUE(writeScreenConfiguration(configuration, GetParam()));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + configuration);
-    environment.insert(ScreenGiven, sizeName(GetParam().width, GetParam().height));
+    environment.insert(ScreenGiven, QString::fromStdString(SizeName(GetParam())));
     QProcess tables;
     tables.setProcessEnvironment(environment);
     tables.setProcessChannelMode(QProcess::MergedChannels);
@@ -265,9 +254,8 @@ TEST_P(OtherScreens, ShowTheLastLineOfEveryText)
 }
 
 INSTANTIATE_TEST_SUITE_P(MessageDialog, OtherScreens,
-                         ::testing::Values(ScreenCase{"Screen1024x768", 1024, 768},
-                                           ScreenCase{"Screen1280x1024", 1280, 1024}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         ::testing::Values(QSize(1024, 768), QSize(1280, 1024)),
+                         [](const auto& info) { return "Screen" + SizeName(info.param); });
 
 TEST(MessageDialog, GoesThroughTheMessageBoxSeam)
 {

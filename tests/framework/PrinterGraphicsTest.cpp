@@ -3,6 +3,7 @@
 #include "PrinterGraphics.h"
 #include "PrinterService.h"
 #include "PrivatePrintServer.h"
+#include "RealPrintDialog.h"
 #include "ScopedFileSizeLimit.h"
 #include "ScriptedPrinter.h"
 #include "SpecialFiles.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
@@ -382,10 +382,7 @@ TEST_F(RealPrintDialog, NoChoiceOfPagesIsOfferedButCopiesAre)
 TEST_F(RealPrintDialog, PagesChosenInTheDialogAnywayStillPrintEveryPageWithTheCopiesChosen)
 {
     auto page = open([&](QPrintDialog& dialog) {
-        // "Print to File (PDF)" comes last, after any printer of the machine.
-        QComboBox& printers = widget<QComboBox>(dialog, "printers");
-        printers.setCurrentIndex(printers.count() - 1);
-        widget<QLineEdit>(dialog, "filename").setText(path);
+        ChoosePrintTarget(dialog, {{}, path});
         widget<QRadioButton>(dialog, "printRange").setChecked(true);
         widget<QSpinBox>(dialog, "from").setValue(2);
         widget<QSpinBox>(dialog, "to").setValue(3);
@@ -431,8 +428,7 @@ TEST_F(CupsPrinting, PagesChosenInTheDialogAnywayReachTheServerAsEveryPageWithTh
     };
     for (const PageChoice& choice : choices) {
         auto page = open([&](QPrintDialog& dialog) {
-            QComboBox& printers = widget<QComboBox>(dialog, "printers");
-            printers.setCurrentIndex(printers.findText(Queue));
+            ChoosePrintTarget(dialog, {Queue, {}});
             if (*choice.range) {
                 widget<QRadioButton>(dialog, "printRange").setChecked(true);
                 widget<QSpinBox>(dialog, "from").setValue(choice.range[0] - '0');
@@ -509,8 +505,7 @@ TEST_F(CupsPrinting, AQueueOfA5PaperGivesTheSurfaceItsPrintableAreaAndALargerLay
     server.Run("lpadmin", {"-p", "a5", "-E", "-v", "file://" + folder.filePath("a5.out"), "-P", description});
     server.Run("cupsdisable", {"a5"});
     auto page = open([&](QPrintDialog& dialog) {
-        QComboBox& printers = widget<QComboBox>(dialog, "printers");
-        printers.setCurrentIndex(printers.findText("a5"));
+        ChoosePrintTarget(dialog, {"a5", {}});
         dialog.accept();
     });
     ASSERT_NE(page, nullptr);

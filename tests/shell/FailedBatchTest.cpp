@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -32,7 +33,7 @@ constexpr int NextCardNumber = FirstCardNumber + 4 * BatchSize;
 // left as it was.
 struct FailingRoute {
     const char* name;
-    std::function<std::shared_ptr<void>(const QTemporaryDir&)> obstruct;
+    std::function<std::vector<std::shared_ptr<void>>(const QTemporaryDir&)> obstruct;
     std::function<PrintTarget(const QTemporaryDir&)> target;
     const char* told;
     bool keepsTheEarlierFile;
@@ -63,26 +64,24 @@ const char* const Queue = "q";
 
 const FailingRoute Routes[] = {
     {"a file on a disk that fills",
-     [](const QTemporaryDir& folder) {
+     [](const QTemporaryDir& folder) -> std::vector<std::shared_ptr<void>> {
          writeEarlierFile(folder);
-         return fullDisk();
+         return {fullDisk()};
      },
      [](const QTemporaryDir& folder) { return PrintTarget{{}, pdfIn(folder)}; }, "could not be written whole: ", true},
     {"a file written in place, its folder locked, on a disk that fills",
-     [](const QTemporaryDir& folder) -> std::shared_ptr<void> {
+     [](const QTemporaryDir& folder) -> std::vector<std::shared_ptr<void>> {
          writeEarlierFile(folder);
-         auto locked = std::make_shared<WriteProtectedFolder>(folder.path().toStdString());
-         auto full = fullDisk();
-         return std::make_shared<std::pair<std::shared_ptr<void>, std::shared_ptr<void>>>(locked, full);
+         return {std::make_shared<WriteProtectedFolder>(folder.path().toStdString()), fullDisk()};
      },
      [](const QTemporaryDir& folder) { return PrintTarget{{}, pdfIn(folder)}; }, "could not be written whole: ",
      false},
     {"a queue that refuses the job",
-     [](const QTemporaryDir&) -> std::shared_ptr<void> {
+     [](const QTemporaryDir&) -> std::vector<std::shared_ptr<void>> {
          auto server = std::make_shared<PrivatePrintServer>();
          server->AddQueue(Queue);
          server->Run("cupsreject", {Queue});
-         return server;
+         return {server};
      },
      [](const QTemporaryDir&) { return PrintTarget{Queue, {}}; }, "is not accepting jobs", false},
 };
@@ -109,7 +108,7 @@ protected:
         settings.batchSize = BatchSize;
         startWith(settings);
         QTemporaryDir folder;
-        const std::shared_ptr<void> obstacle = route.obstruct(folder);
+        const std::vector<std::shared_ptr<void>> obstacles = route.obstruct(folder);
         told.clear();
         closed = false;
         QTimer closeMidway;

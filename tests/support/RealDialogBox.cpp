@@ -36,11 +36,6 @@ void lookAtTheEnd(BoxSight& sight, const fw::MessageDialogBox& box)
     sight.viewport = texts.viewport()->rect();
 }
 
-std::string sizeOf(const QSize& size)
-{
-    return std::to_string(size.width()) + "x" + std::to_string(size.height());
-}
-
 void look(BoxSight& sight, const fw::MessageDialogBox& box, const QElapsedTimer& clock)
 {
     sight.title = box.windowTitle();
@@ -65,11 +60,16 @@ bool BoxSight::FitsTheScreen() const
         && std::all_of(buttons.begin(), buttons.end(), [&screen](const QRect& button) { return screen.contains(button); });
 }
 
+std::string SizeName(const QSize& size)
+{
+    return std::to_string(size.width()) + "x" + std::to_string(size.height());
+}
+
 std::string BoxSight::WhereTheEndIs() const
 {
     return "last line from " + std::to_string(end.top()) + " to " + std::to_string(end.bottom()) + " in a viewport of "
-         + sizeOf(viewport.size()) + (scrollBarShown ? " with" : " without") + " a scroll bar on a "
-         + sizeOf(QGuiApplication::primaryScreen()->size()) + " screen";
+         + SizeName(viewport.size()) + (scrollBarShown ? " with" : " without") + " a scroll bar on a "
+         + SizeName(QGuiApplication::primaryScreen()->size()) + " screen";
 }
 
 void AnswerRealBox(BoxSight& sight, BoxPress press, QElapsedTimer clock)

@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QRect>
+#include <QSize>
 #include <QStringList>
 
 #include <cstddef>
@@ -71,6 +72,9 @@ BoxPress ClickOn(const QString& caption);
 // out a piece at a time and its scroll bar's range follows, so while a scroll
 // bar is shown and the end is not yet in sight, it looks again for a while.
 BoxPress SeeingTheEnd(BoxSight& sight, BoxPress press);
+
+// A size as "widthxheight".
+std::string SizeName(const QSize& size);
 
 // A piece repeated to the length given, such as a text as long as an
 // update file under the cap may hold.

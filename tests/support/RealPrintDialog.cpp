@@ -8,9 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-void choose(QPrintDialog& dialog, const PrintTarget& target)
+void ChoosePrintTarget(QPrintDialog& dialog, const PrintTarget& target)
 {
     auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
     ASSERT_NE(printers, nullptr);
@@ -27,8 +25,6 @@ void choose(QPrintDialog& dialog, const PrintTarget& target)
     file->setText(target.file);
 }
 
-}  // namespace
-
 void AnswerPrintDialog(const PrintTarget& target)
 {
     auto* poll = new QTimer();
@@ -38,7 +34,7 @@ void AnswerPrintDialog(const PrintTarget& target)
             return;
         poll->stop();
         poll->deleteLater();
-        choose(*dialog, target);
+        ChoosePrintTarget(*dialog, target);
         dialog->accept();
     });
     poll->start(10);
