@@ -30,6 +30,11 @@ std::string NewVersionMessage(const std::string& version, const std::string& run
 // What a failed request reports, with the client's error code.
 std::string CommunicationErrorMessage(int code);
 
+// The code for a page that names no version and so is no update file, such
+// as a network's sign-in page. HTTP statuses have three digits and Qt's
+// network errors stay below 500, so neither can be taken for it.
+inline constexpr int NotAnUpdateFile = 1000;
+
 inline constexpr const char* CurrentVersionMessage = "You are using the current version. No update is available.";
 
 }  // namespace UpdateFile

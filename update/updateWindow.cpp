@@ -22,6 +22,8 @@ const fw::LabelDesign Status{{"Label1", {20, 19, 266, 20}, "Arial", 12, false}, 
 
 const fw::ButtonDesign CancelButton{{"PushButton1", {208, 80, 72, 20}, "System", 0, false}, "Cancel"};
 
+bool isSuccess(int status) { return status >= 200 && status <= 299; }
+
 }  // namespace
 
 updateWindow& updateWindow::Instance() { return fw::SingleWindow<updateWindow>::Instance(); }
@@ -33,13 +35,23 @@ void updateWindow::Event_Open()
     Window1::Instance().SetFocus();
 }
 
-void updateWindow::hp_PageReceived(fw::HTTPSocket&, const std::string&, int, const std::string& body)
+// An error page, or a page that names no version, is a failed check: read
+// as an update file it would offer a version that does not exist.
+void updateWindow::hp_PageReceived(fw::HTTPSocket&, const std::string&, int status, const std::string& body)
 {
+    if (!isSuccess(status)) {
+        reportCommunicationError(status);
+        return;
+    }
     if (body.empty()) {
         Close();
         return;
     }
     const std::string version = UpdateFile::returnValue(body, "CurrentVersion");
+    if (version.empty()) {
+        reportCommunicationError(UpdateFile::NotAnUpdateFile);
+        return;
+    }
     const std::string description = UpdateFile::returnValue(body, "Description");
     const bool free = UpdateFile::returnValue(body, "Free") == "Yes";
     ProgressBar1().SetVisible(false);
@@ -54,7 +66,9 @@ void updateWindow::hp_PageReceived(fw::HTTPSocket&, const std::string&, int, con
     closeWithVersionWindow();
 }
 
-void updateWindow::hp_Error(fw::HTTPSocket&, int code)
+void updateWindow::hp_Error(fw::HTTPSocket&, int code) { reportCommunicationError(code); }
+
+void updateWindow::reportCommunicationError(int code)
 {
     fw::Beep();
     fw::MsgBox(UpdateFile::CommunicationErrorMessage(code));

@@ -13,7 +13,8 @@ class PushButton;
 
 // The update check: a small modal window that fetches the update file once
 // when it is made and ends in one of three outcomes: the version is current,
-// a new version is offered, or the server could not be reached.
+// a new version is offered, or the server could not be reached or did not
+// send the update file.
 class updateWindow final : public fw::Window {
 public:
     // The one update window, made on first use; making it starts the request.
@@ -40,5 +41,6 @@ protected:
     void CreateControls() override;
 
 private:
+    void reportCommunicationError(int code);
     void closeWithVersionWindow();
 };

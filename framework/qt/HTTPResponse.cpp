@@ -69,15 +69,17 @@ bool HTTPResponse::readHead()
          i = pending_.indexOf('\n', i + 1)) {
         const qsizetype blankLine = pending_.mid(i + 1, 1) == "\n" ? 1 : pending_.mid(i + 1, 2) == "\r\n" ? 2 : 0;
         if (blankLine > 0) {
+            const qsizetype headEnd = i + 1 + blankLine;
+            if (!fits(headEnd))
+                return false;
             const QByteArray head = pending_.left(i);
-            pending_.remove(0, i + 1 + blankLine);
+            pending_.remove(0, headEnd);
             takeHead(head);
             return true;
         }
     }
     searchedHead_ = pending_.size();
-    if (pending_.size() > limit_)
-        end(State::TooLarge);
+    checkUnfinished();
     return false;
 }
 
@@ -219,16 +221,32 @@ bool HTTPResponse::takeLine(QByteArray& line)
 {
     const qsizetype lineEnd = pending_.indexOf('\n');
     if (lineEnd < 0) {
-        if (pending_.size() > limit_)
-            end(State::TooLarge);
+        checkUnfinished();
         return false;
     }
+    if (!fits(lineEnd + 1))
+        return false;
     line = pending_.left(lineEnd);
     pending_.remove(0, lineEnd + 1);
     if (line.endsWith('\r'))
         line.chop(1);
     return true;
 }
+
+// Whether a head or a line of this many bytes, its ending included, is
+// within the limit; past it the response is too large. It is told by the
+// length alone, so the outcome is the same however the bytes are split.
+bool HTTPResponse::fits(qint64 length)
+{
+    if (length > limit_)
+        end(State::TooLarge);
+    return length <= limit_;
+}
+
+// All that is pending belongs to a head or a line whose ending has not come
+// yet, which will add at least a byte: past the limit already by then, it
+// is refused now, as it would be when it came whole.
+void HTTPResponse::checkUnfinished() { fits(pending_.size() + 1); }
 
 void HTTPResponse::keep(qint64 count)
 {

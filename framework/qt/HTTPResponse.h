@@ -6,9 +6,11 @@ namespace fw {
 
 // An HTTP/1.1 response read as its bytes arrive: the status line, the
 // header and a body sized by Content-Length, sent in chunks or running to
-// the close of the connection. The head and the body may each hold up to a
-// limit; past it the response is too large and nothing more is kept, so a
-// server that never ends its header or its body costs no more than that.
+// the close of the connection. The head (its ending blank line included),
+// each chunk-size and trailer line (its line break included) and the body
+// may each hold up to a limit; past it the response is too large and nothing
+// more is kept, so a server that never ends its header or its body costs no
+// more than that. The outcome is the same however the bytes are split.
 class HTTPResponse {
 public:
     enum class State { Reading, Complete, TooLarge, Malformed };
@@ -41,6 +43,8 @@ private:
     bool startChunk(const QByteArray& sizeLine);
     bool readTrailer();
     bool takeLine(QByteArray& line);
+    bool fits(qint64 length);
+    void checkUnfinished();
     void keep(qint64 count);
     void end(State state);
 

@@ -1,8 +1,11 @@
 #include "HTTPResponse.h"
 
+#include <QList>
+
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -23,8 +26,42 @@ struct ResponseCase {
 
 void PrintTo(const ResponseCase& response, std::ostream* out) { *out << response.what; }
 
-// The same bytes give the same response whether they come at once or one
-// by one, as a slow line hands them over.
+// A line of exactly this many bytes, its line break included.
+QByteArray lineOf(qsizetype length, const QByteArray& start)
+{
+    return start + QByteArray(length - start.size() - 2, 'x') + "\r\n";
+}
+
+// A head of exactly this many bytes, its blank line included.
+QByteArray headOf(qsizetype length)
+{
+    const QByteArray statusLine = "HTTP/1.1 200 OK\r\n";
+    return statusLine + lineOf(length - statusLine.size() - 2, "X-Pad: ") + "\r\n";
+}
+
+const QByteArray ChunkedHead = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+
+// The ways the bytes may come: at once, one by one as a slow line hands
+// them over, and in two reads split at every place.
+std::vector<QList<QByteArray>> arrivals(const QByteArray& bytes)
+{
+    std::vector<QList<QByteArray>> ways{{bytes}, {}};
+    for (const char byte : bytes)
+        ways[1].append(QByteArray(1, byte));
+    for (qsizetype split = 1; split < bytes.size(); ++split)
+        ways.push_back({bytes.left(split), bytes.mid(split)});
+    return ways;
+}
+
+// Which of the ways, for a failure's message.
+std::string described(const QList<QByteArray>& reads)
+{
+    if (reads.size() == 2)
+        return "split after byte " + std::to_string(reads.first().size());
+    return reads.size() == 1 ? "at once" : "byte by byte";
+}
+
+// The same bytes give the same response however they are split into reads.
 class Responses : public ::testing::TestWithParam<ResponseCase> {
 protected:
     static void expectRead(HTTPResponse& response, State state)
@@ -40,15 +77,19 @@ protected:
     }
 };
 
-TEST_P(Responses, ReadTheSameAtOnceAndByteByByte)
+TEST_P(Responses, ReadTheSameHoweverTheBytesAreSplit)
 {
-    HTTPResponse whole(Limit);
-    expectRead(whole, whole.Add(GetParam().bytes));
-    HTTPResponse piecemeal(Limit);
-    State state = State::Reading;
-    for (const char byte : GetParam().bytes)
-        state = piecemeal.Add(QByteArray(1, byte));
-    expectRead(piecemeal, state);
+    // One way that reads wrong is told; the others would mostly repeat it.
+    for (const QList<QByteArray>& reads : arrivals(GetParam().bytes)) {
+        SCOPED_TRACE(described(reads));
+        HTTPResponse response(Limit);
+        State state = State::Reading;
+        for (const QByteArray& read : reads)
+            state = response.Add(read);
+        expectRead(response, state);
+        if (HasFailure())
+            return;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,6 +115,17 @@ INSTANTIATE_TEST_SUITE_P(
         ResponseCase{"BadChunkSize", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", false,
                      State::Malformed},
         ResponseCase{"HeadPastTheLimit", "HTTP/1.1 200 OK\r\n" + QByteArray(Limit, 'h'), false, State::TooLarge},
+        ResponseCase{"HeadAtTheLimit", headOf(Limit) + "ok", true, State::Complete, 200, "ok"},
+        ResponseCase{"HeadEndingPastTheLimit", headOf(Limit + 1) + "ok", true, State::TooLarge},
+        ResponseCase{"HeadWellPastTheLimit", headOf(Limit + 8) + "ok", true, State::TooLarge},
+        ResponseCase{"ChunkSizeLineAtTheLimit", ChunkedHead + lineOf(Limit, "5;x=") + "hello\r\n0\r\n\r\n", false,
+                     State::Complete, 200, "hello"},
+        ResponseCase{"ChunkSizeLinePastTheLimit", ChunkedHead + lineOf(Limit + 1, "5;x=") + "hello\r\n0\r\n\r\n",
+                     false, State::TooLarge},
+        ResponseCase{"TrailerLineAtTheLimit", ChunkedHead + "5\r\nhello\r\n0\r\n" + lineOf(Limit, "T: ") + "\r\n",
+                     false, State::Complete, 200, "hello"},
+        ResponseCase{"TrailerLinePastTheLimit", ChunkedHead + "5\r\nhello\r\n0\r\n" + lineOf(Limit + 1, "T: ") + "\r\n",
+                     false, State::TooLarge},
         ResponseCase{"AnnouncedBodyPastTheLimit", "HTTP/1.1 200 OK\r\nContent-Length: 65\r\n\r\n", false,
                      State::TooLarge},
         ResponseCase{"BodyPastTheLimit", "HTTP/1.1 200 OK\r\n\r\n" + QByteArray(Limit + 1, 'b'), false,

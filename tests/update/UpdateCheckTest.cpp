@@ -136,8 +136,6 @@ TEST_P(Pages, EndInTheirOutcomeWithTheRightWindowsOpen)
     }
 }
 
-const std::string ServerErrorPage = "<html><body><h1>500 Internal Server Error</h1></body></html>";
-
 INSTANTIATE_TEST_SUITE_P(
     UpdateCheck, Pages,
     ::testing::Values(
@@ -157,9 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
                  Outcome::NewVersion, "1.3.0", true},
         PageCase{"BlanksBesideTagsStay", 200, updateFile("1.3.0 ", " Yes", "\n  Faster calls.\n  Two new patterns.\n"),
                  Outcome::NewVersion, "1.3.0 ", false, "\n  Faster calls.\n  Two new patterns.\n"},
-        PageCase{"EmptyBodyClosesQuietly", 200, "", Outcome::Closed},
-        PageCase{"NotFoundPageBodyIsUsed", 404, updateFile("1.2.0"), Outcome::Current},
-        PageCase{"ServerErrorPageIsAPage", 500, ServerErrorPage, Outcome::NewVersion, "", false, ""}),
+        PageCase{"OtherSuccessStatus", 203, updateFile("1.3.0"), Outcome::NewVersion, "1.3.0", true, "Bug fixes."},
+        PageCase{"EmptyBodyClosesQuietly", 200, "", Outcome::Closed}),
     [](const auto& info) { return std::string(info.param.what); });
 
 struct PressCase {
@@ -239,6 +236,32 @@ TEST_P(Failures, BeepReportTheCodeCloseBothWindowsAndFocusTheCallerWindowWithinT
 
 INSTANTIATE_TEST_SUITE_P(UpdateCheck, Failures, ::testing::ValuesIn(ServerFailures()),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// The server answers in full with this status and body and hangs up.
+ServerFailure answering(const char* what, int status, const std::string& body, int code)
+{
+    return {what, [status, body](LoopbackServer& s, LoopbackNetwork&) { s.Answer(status, body); }, code};
+}
+
+const std::string NotFoundPage = "<html><body><h1>404 Not Found</h1></body></html>";
+
+// What a hotel's or an airport's network sends for any plain-HTTP request
+// until the user has signed in.
+const std::string SignInPage = "<!DOCTYPE html>\n<html><head><title>Welcome to Airport Wi-Fi</title></head>\n"
+                               "<body><form action=\"/login\" method=\"post\"><input type=\"checkbox\" name=\"terms\">"
+                               " I accept the terms of use <button>Connect</button></form></body></html>\n";
+
+// An error status, whatever its body, and a page naming no version are no
+// update file: the check fails as if the server had not answered.
+INSTANTIATE_TEST_SUITE_P(
+    NoUpdateFile, Failures,
+    ::testing::Values(answering("NotFoundPage", 404, NotFoundPage, 404),
+                      answering("NotFoundWithoutBody", 404, "", 404),
+                      answering("ServerErrorWithAnUpdateFile", 500, updateFile("1.3.0"), 500),
+                      answering("MultipleChoicesWithAnUpdateFile", 300, updateFile("1.3.0"), 300),
+                      answering("SignInPageSentAsSuccess", 200, SignInPage, UpdateFile::NotAnUpdateFile),
+                      answering("EmptyCurrentVersion", 200, updateFile(""), UpdateFile::NotAnUpdateFile)),
+    [](const auto& info) { return std::string(info.param.what); });
 
 // A screen reader can press the update window's Cancel while the error
 // message is up: the check still ends as it does without that press.
