@@ -7,14 +7,24 @@
 namespace fw {
 namespace {
 
+// Whether the voice the engine took at its making speaks the language the
+// program's locale names; a locale that names none (C, POSIX) is spoken by
+// no voice, not even one listed under a language Qt does not know.
+bool speaksTheLocalesLanguage(const QTextToSpeech& engine)
+{
+    const QLocale::Language language = QLocale().language();
+    const QVoice voice = engine.voice();
+    return language != QLocale::C && !voice.name().isEmpty() && voice.locale().language() == language;
+}
+
 // When made, the engine sets a voice of its own choosing for the program's
 // locale over the one the user set for speech-dispatcher (Qt 6.4 has no way
-// to leave that one be). For a locale that names no language (C, POSIX)
-// that is whichever voice it lists under no language at all, so an English
-// one is taken instead. Whether one was.
-bool preferEnglishWhereNoLanguageIsNamed(QTextToSpeech& engine)
+// to leave that one be). Where it found none of the locale's language (the
+// daemon has no voice for it, or the locale names no language), an English
+// one is taken instead: the calls are English. Whether one was.
+bool preferEnglishWhereTheLocalesLanguageIsNotSpoken(QTextToSpeech& engine)
 {
-    if (QLocale().language() != QLocale::C)
+    if (speaksTheLocalesLanguage(engine))
         return false;
     const QList<QLocale> locales = engine.availableLocales();
     const QLocale american(QLocale::English, QLocale::UnitedStates);
@@ -30,16 +40,15 @@ bool preferEnglishWhereNoLanguageIsNamed(QTextToSpeech& engine)
 }
 
 // The English voice is chosen before the engine is judged: with no voice
-// for a locale that names no language (festival, pico, a generic module:
-// voices of named languages only), speech-dispatcher's engine is left in
-// its error state at its making, connected all the same, and given an
-// English voice it speaks.
+// for the locale's language, speech-dispatcher's engine is left in its
+// error state at its making, connected all the same, and given an English
+// voice it speaks.
 QTextToSpeech* newEngine(const QString& name, QObject* owner)
 {
     if (!QTextToSpeech::availableEngines().contains(name))
         return nullptr;
     auto* engine = new QTextToSpeech(name, owner);
-    const bool givenEnglish = preferEnglishWhereNoLanguageIsNamed(*engine);
+    const bool givenEnglish = preferEnglishWhereTheLocalesLanguageIsNotSpoken(*engine);
     if (engine->state() == QTextToSpeech::Error && !givenEnglish) {
         delete engine;
         return nullptr;

@@ -243,6 +243,9 @@ private:
 const std::vector<QByteArray> FestivalVoices = {"kal_diphone\ten\tnone"};
 const std::vector<QByteArray> PicoVoices = {"samantha\ten-US\tnone", "serena\ten-GB\tnone", "sabrina\tde-DE\tnone"};
 const std::vector<QByteArray> GenericVoices = {"bits1-hsmm\tde\tFEMALE1", "dfki-spike\ten_GB\tMALE1"};
+// An espeak-ng set up with its English voices only.
+const std::vector<QByteArray> EnglishVoices = {"English (Great Britain)\ten-gb\tnone",
+                                               "English (America)\ten-us\tnone"};
 
 struct VoiceCase {
     // As LANG names it. Qt reads the system's locale once a process, so the
@@ -252,14 +255,19 @@ struct VoiceCase {
     const char* voice;
 };
 
-TEST_F(AnsweringVoice, ALocaleNamingNoLanguageGetsAnEnglishVoiceAndOneNamingALanguageItsOwn)
+// The calls are English: a locale whose language the daemon has a voice for
+// gets that voice, any other an English one.
+TEST_F(AnsweringVoice, ALocaleWhoseLanguageHasAVoiceGetsItAndAnyOtherAnEnglishVoice)
 {
     const std::vector<QByteArray> espeak = daemon.voices;
     for (const VoiceCase& row :
          {VoiceCase{"C", espeak, "English (America)"}, VoiceCase{"de_DE", espeak, "German"},
           VoiceCase{"C.UTF-8", FestivalVoices, "kal_diphone"}, VoiceCase{"POSIX", PicoVoices, "samantha"},
-          VoiceCase{"", GenericVoices, "dfki-spike"}}) {
-        SCOPED_TRACE(row.voice);
+          VoiceCase{"", GenericVoices, "dfki-spike"}, VoiceCase{"de_DE.UTF-8", EnglishVoices, "English (America)"},
+          VoiceCase{"ja_JP.UTF-8", EnglishVoices, "English (America)"},
+          VoiceCase{"de_DE.UTF-8", FestivalVoices, "kal_diphone"},
+          VoiceCase{"de_DE.UTF-8", PicoVoices, "sabrina"}}) {
+        SCOPED_TRACE(std::string(row.locale) + ": " + row.voice);
         const ScopedLocale locale{QLocale(row.locale)};
         daemon.voices = row.voices;
         daemon.voicesChosen.clear();
