@@ -1,25 +1,34 @@
 #pragma once
 
+#include <QByteArray>
 #include <QPdfWriter>
-#include <QSaveFile>
+
+#include <sys/types.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class QPrinter;
 
 namespace fw {
 
+class FileOutput;
+
 // The "Print to File" of a printer, written whole or not at all: the pages
-// go to a file beside the one named, which takes its place only when every
-// byte has been written, so a full disk or a file-size limit leaves no
-// truncated file and an earlier file of that name as it was. Where the
-// folder allows no file beside it, the named file is written in place; a
-// failure is told all the same, though the file is then left cut short.
+// go to a new file beside the one named, which takes its place only when
+// every byte has been written, so a full disk or a file-size limit leaves no
+// truncated file and an earlier file of that name as it was. A symlink stays,
+// and the file it points to is replaced. Where the folder allows no file
+// beside it, the named file is written in place; a failure is told all the
+// same, though the file is then left cut short. Only a regular file is ever
+// replaced: a device or a FIFO that someone reads is written as it stands,
+// and what cannot be written so (a FIFO no one reads, a socket) is told.
 class PdfFile {
 public:
     // A file for the printer's output file name and page set-up.
     explicit PdfFile(const QPrinter& printer);
+    ~PdfFile();
 
     // The device to draw on once Open has succeeded.
     QPdfWriter& Device() { return *writer_; }
@@ -30,10 +39,18 @@ public:
     std::string Commit();
 
 private:
-    std::string failure(const std::string& what) const;
+    int openDescriptor();
+    int openBeside(std::optional<mode_t> earlierMode);
+    int replaceTarget();
+    void discardBeside();
+    std::string failure(const std::string& what, int error) const;
 
     const QPrinter& printer_;
-    QSaveFile file_;
+    // Where the pages end up, symlinks followed; and the new file beside it
+    // that is to take its place, empty where the pages go straight there.
+    QByteArray target_;
+    QByteArray beside_;
+    std::unique_ptr<FileOutput> output_;
     std::unique_ptr<QPdfWriter> writer_;
 };
 

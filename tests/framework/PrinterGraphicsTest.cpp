@@ -28,8 +28,14 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <future>
 #include <set>
 #include <stdexcept>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -312,6 +318,143 @@ TEST_F(PdfPrinting, AFileThatCannotBeWrittenWholeIsReportedAndLeavesTheEarlierFi
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "an earlier file");
     EXPECT_EQ(QFileInfo(earlier).dir().entryList(QDir::Files), QStringList{"page.pdf"});
+}
+
+// What may stand at the name chosen for the file, and the system's reason
+// the job gives for not writing it; 0 where it is written.
+struct Standing {
+    PathKind what;
+    int refusal;
+};
+
+void PrintTo(const Standing& standing, std::ostream* out) { *out << standing.what.name; }
+
+const Standing StandingThere[] = {
+    {{"RegularFile", FileKind::Regular, false}, 0},
+    {{"SymlinkToRegularFile", FileKind::Regular, true}, 0},
+    {{"CharacterDevice", FileKind::CharacterDevice, false}, 0},
+    {{"SymlinkToCharacterDevice", FileKind::CharacterDevice, true}, 0},
+    {{"FifoNoOneReads", FileKind::Fifo, false}, ENXIO},
+    {{"SymlinkToFifoNoOneReads", FileKind::Fifo, true}, ENXIO},
+    {{"Socket", FileKind::Socket, false}, ENXIO},
+    {{"Folder", FileKind::Folder, false}, EISDIR},
+};
+
+QStringList filesIn(const QTemporaryDir& folder)
+{
+    return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+class FileStandingThere : public ::testing::TestWithParam<Standing> {};
+
+// Only a regular file is replaced by the job's file (the one a symlink
+// points to, the symlink staying); a device is written as it stands, and
+// what cannot be written (a FIFO no one reads, a socket, a folder) is told
+// and left as it is, without waiting on it.
+TEST_P(FileStandingThere, IsReplacedOnlyWhenRegularAndOtherwiseWrittenAsItStandsOrRefused)
+{
+    const PathKind& c = GetParam().what;
+    if (c.needsRoot() && ::geteuid() != 0)
+        GTEST_SKIP() << "making a device node needs root";
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("sheets.pdf").toStdString();
+    ASSERT_TRUE(makeFileOfKind(c.kind, c.viaSymlink, path, "the sheets printed before"));
+    // Permissions a new file never has, which a file replacing it keeps.
+    constexpr mode_t Permissions = 0604;
+    ASSERT_EQ(::chmod(path.c_str(), Permissions), 0);
+    const QStringList before = filesIn(folder);
+    std::string failure;
+    {
+        HangGuard guard(std::string("printing to a ") + c.name, 30);
+        ScriptedPrinter printer(ScriptedPrinter::Answer::PdfFile, path);
+        auto page = printer.OpenPrinterDialog();
+        drawPages(*page, 3);
+        failure = page->EndJob();
+    }
+    if (const int refusal = GetParam().refusal) {
+        EXPECT_EQ(failure, "The file \"" + path + "\" could not be written: " + std::strerror(refusal));
+    } else {
+        EXPECT_EQ(failure, "");
+    }
+    EXPECT_EQ(kindAt(path), c.kind);
+    EXPECT_EQ(isSymlink(path), c.viaSymlink) << "a symlink stays one";
+    EXPECT_EQ(filesIn(folder), before);
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode & 0777, Permissions);
+    if (c.usable()) {
+        EXPECT_EQ(PdfDocument(path).Pages(), 3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FileStandingThere, ::testing::ValuesIn(StandingThere),
+                         [](const ::testing::TestParamInfo<Standing>& info) {
+                             return std::string(info.param.what.name);
+                         });
+
+// Takes in what a writer writes to a FIFO, on a thread of its own; the FIFO
+// is open for reading from the start, as by a program waiting for the file.
+class FifoReader {
+public:
+    explicit FifoReader(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC))
+    {
+        EXPECT_GE(fd_, 0) << path;
+        received_ = std::async(std::launch::async, [fd = fd_] { return readUntilClosed(fd); });
+    }
+    ~FifoReader()
+    {
+        // The descriptor is the reading thread's until it ends.
+        if (received_.valid())
+            received_.wait();
+        ::close(fd_);
+    }
+    FifoReader(const FifoReader&) = delete;
+    FifoReader& operator=(const FifoReader&) = delete;
+
+    // What was written, once the writer has closed the FIFO.
+    QByteArray Received() { return received_.get(); }
+
+private:
+    // Until a writer has come and gone, the FIFO shows no hang-up: the wait
+    // ends with the writer, or after ten seconds with none.
+    static QByteArray readUntilClosed(int fd)
+    {
+        QByteArray received;
+        pollfd wait{fd, POLLIN, 0};
+        char chunk[4096];
+        while (::poll(&wait, 1, 10'000) > 0) {
+            const ssize_t read = ::read(fd, chunk, sizeof chunk);
+            if (read <= 0)
+                break;
+            received.append(chunk, read);
+        }
+        return received;
+    }
+
+    int fd_;
+    std::future<QByteArray> received_;
+};
+
+TEST(PrintToFile, AFifoSomeoneReadsIsWrittenToAndStaysAFifo)
+{
+    for (const bool viaSymlink : {false, true}) {
+        QTemporaryDir folder;
+        const std::string path = folder.filePath("sheets.pdf").toStdString();
+        ASSERT_TRUE(makeFileOfKind(FileKind::Fifo, viaSymlink, path, ""));
+        FifoReader reader(path);
+        {
+            HangGuard guard("printing to a FIFO someone reads", 30);
+            ScriptedPrinter printer(ScriptedPrinter::Answer::PdfFile, path);
+            auto page = printer.OpenPrinterDialog();
+            drawPages(*page, 3);
+            EXPECT_EQ(page->EndJob(), "") << viaSymlink;
+        }
+        const QByteArray received = reader.Received();
+        EXPECT_TRUE(received.startsWith("%PDF-")) << viaSymlink << ": " << received.size() << " bytes";
+        EXPECT_TRUE(received.trimmed().endsWith("%%EOF")) << viaSymlink;
+        EXPECT_EQ(kindAt(path), FileKind::Fifo) << viaSymlink;
+        EXPECT_EQ(isSymlink(path), viaSymlink);
+    }
 }
 
 struct StartCase {

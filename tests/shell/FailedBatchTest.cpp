@@ -4,10 +4,12 @@
 #include "PrivatePrintServer.h"
 #include "RealPrintDialog.h"
 #include "ScopedFileSizeLimit.h"
+#include "SmallDisk.h"
 #include "SpecialFiles.h"
 #include "WriteProtectedFolder.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -19,7 +21,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -43,17 +48,17 @@ QString pdfIn(const QTemporaryDir& folder) { return folder.filePath("sheets.pdf"
 
 const QByteArray EarlierSheets = "the sheets printed before";
 
-void writeEarlierFile(const QTemporaryDir& folder)
+void writeEarlierFile(const QString& path)
 {
-    QFile earlier(pdfIn(folder));
+    QFile earlier(path);
     EXPECT_TRUE(earlier.open(QIODevice::WriteOnly));
     earlier.write(EarlierSheets);
 }
 
-QByteArray earlierFile(const QTemporaryDir& folder)
+QByteArray contentsOf(const QString& path)
 {
-    QFile earlier(pdfIn(folder));
-    return earlier.open(QIODevice::ReadOnly) ? earlier.readAll() : QByteArray();
+    QFile file(path);
+    return file.exists() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The disk fills after the first 32 KiB of any file: the settings file
@@ -65,13 +70,13 @@ const char* const Queue = "q";
 const FailingRoute Routes[] = {
     {"a file on a disk that fills",
      [](const QTemporaryDir& folder) -> std::vector<std::shared_ptr<void>> {
-         writeEarlierFile(folder);
+         writeEarlierFile(pdfIn(folder));
          return {fullDisk()};
      },
      [](const QTemporaryDir& folder) { return PrintTarget{{}, pdfIn(folder)}; }, "could not be written whole: ", true},
     {"a file written in place, its folder locked, on a disk that fills",
      [](const QTemporaryDir& folder) -> std::vector<std::shared_ptr<void>> {
-         writeEarlierFile(folder);
+         writeEarlierFile(pdfIn(folder));
          return {std::make_shared<WriteProtectedFolder>(folder.path().toStdString()), fullDisk()};
      },
      [](const QTemporaryDir& folder) { return PrintTarget{{}, pdfIn(folder)}; }, "could not be written whole: ",
@@ -133,13 +138,16 @@ protected:
                 caller().Close();
         });
         const int exitCode = app->Run();
-        fileAfter = earlierFile(folder);
+        fileAfter = contentsOf(route.target(folder).file);
+        filesAfter = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
         return exitCode;
     }
 
     std::vector<Told> told;
-    // What the file the batch was to write holds once the program has ended.
+    // What the file the batch was to write holds once the program has ended,
+    // and the names of the files in its folder then.
     QByteArray fileAfter;
+    QStringList filesAfter;
 
 private:
     void answerBoxIfUp()
@@ -181,6 +189,85 @@ TEST_F(FailedBatch, IsToldWithItsCardNumbersAlreadySavedEvenAfterTheCallerWindow
             EXPECT_EQ(savedSettings().cardNumber, NextCardNumber) << name;
             EXPECT_FALSE(fw::SingleWindow<Window1>::Exists()) << name;
         }
+    }
+}
+
+// Where there is room for the batch, it prints whole and nothing is told.
+const FailingRoute Roomy = {
+    "a file with room",
+    [](const QTemporaryDir& folder) -> std::vector<std::shared_ptr<void>> {
+        writeEarlierFile(pdfIn(folder));
+        return {};
+    },
+    [](const QTemporaryDir& folder) { return PrintTarget{{}, pdfIn(folder)}; }, "", false};
+
+// A disk filling as the batch's last bytes are written, where no later
+// write can tell why the file could not be written whole, is told with the
+// system's own reason, and the earlier file is left as it was.
+TEST_F(FailedBatch, ADiskThatFillsAtTheLastWriteIsToldWithTheSystemsReason)
+{
+    HangGuard guard("a batch on a disk that fills at its last write", 120);
+    ASSERT_EQ(printAlong(Roomy, false), 0);
+    ASSERT_TRUE(told.empty()) << told[0].text;
+    const qint64 batchBytes = fileAfter.size();
+    ASSERT_TRUE(fileAfter.startsWith("%PDF-"));
+    std::string reason;
+    const FailingRoute fillingDisk = {
+        "a file on a disk that fills at its last write",
+        [&](const QTemporaryDir& folder) -> std::vector<std::shared_ptr<void>> {
+            auto disk = std::make_shared<SmallDisk>(folder.path(), pdfIn(folder), EarlierSheets, batchBytes - 1);
+            reason = disk->Reason();
+            return {disk};
+        },
+        Roomy.target, "could not be written whole: ", true};
+    EXPECT_EQ(printAlong(fillingDisk, false), 0);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_THAT(told[0].text, testing::EndsWith(std::string(fillingDisk.told) + reason));
+    EXPECT_TRUE(fileAfter == EarlierSheets) << fileAfter.size() << " bytes: " << fileAfter.left(8).toStdString();
+    EXPECT_EQ(filesAfter, QStringList{"sheets.pdf"});
+}
+
+struct LongName {
+    const char* name;
+    // Taken as often as the name's length allows, before ".pdf".
+    std::string letter;
+    int bytesShortOfTheLongest;
+};
+
+QString longNameIn(const QTemporaryDir& folder, const LongName& longName)
+{
+    const std::string suffix = ".pdf";
+    const auto longest
+        = static_cast<std::size_t>(::pathconf(QFile::encodeName(folder.path()).constData(), _PC_NAME_MAX));
+    std::string name;
+    while (name.size() + longName.letter.size() + suffix.size() + longName.bytesShortOfTheLongest <= longest)
+        name += longName.letter;
+    return folder.filePath(QString::fromStdString(name + suffix));
+}
+
+// No file beside an earlier file whose name is as long as its folder takes,
+// or nearly, can be named by adding to that name: printing over it replaces
+// it all the same, and leaves no other file.
+TEST_F(FailedBatch, NoneIsToldOverAnEarlierFileWhoseNameIsAsLongAsItsFolderTakes)
+{
+    const LongName names[] = {
+        {"a name of five bytes less than the longest", "n", 5},
+        {"a name as long as the longest", "n", 0},
+        {"a name of two-byte letters, one byte less than the longest", "\xc3\xbc", 1},
+    };
+    for (const LongName& longName : names) {
+        HangGuard guard(longName.name, 60);
+        const FailingRoute overLongName = {
+            longName.name,
+            [&](const QTemporaryDir& folder) -> std::vector<std::shared_ptr<void>> {
+                writeEarlierFile(longNameIn(folder, longName));
+                return {};
+            },
+            [&](const QTemporaryDir& folder) { return PrintTarget{{}, longNameIn(folder, longName)}; }, "", false};
+        EXPECT_EQ(printAlong(overLongName, false), 0) << longName.name;
+        EXPECT_EQ(told.size(), 0u) << longName.name << ": " << (told.empty() ? "" : told[0].text);
+        EXPECT_TRUE(fileAfter.startsWith("%PDF-")) << longName.name << ": " << fileAfter.left(8).toStdString();
+        EXPECT_EQ(filesAfter.size(), 1) << longName.name << ": " << filesAfter.join(", ").toStdString();
     }
 }
 
