@@ -1,20 +1,22 @@
 #include "FolderItem.h"
 
-#include <QDir>
+#include "ReplacementFile.h"
+
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace fw {
 namespace {
 
-QString q(const std::string& text) { return QString::fromStdString(text); }
+// Qt reads a file name as UTF-8 and turns any other byte into U+FFFD, which
+// names another file; so the file system is reached through the path's own
+// bytes here, and Qt only reads and writes the text of a file opened so.
 
 // Opens a regular file for reading, following symlinks; anything else (a
 // FIFO, a device, a socket, a folder) is not opened in a way that could
@@ -42,16 +44,25 @@ bool replaceable(const std::string& path)
     return S_ISREG(status.st_mode);
 }
 
-// The new file that replaces one takes its owner and group, as far as the
-// system lets it: a run with more rights (root, with the user's home) must not
-// leave the user a file the user can no longer replace.
-void keepOwner(const std::string& path, int newFile)
+// The folder the file is in, with the folders above it, made where missing.
+bool makeFolderOf(const std::string& path)
 {
-    struct stat old {};
-    if (::stat(path.c_str(), &old) != 0)
-        return;
-    // Where the system refuses, the file becomes the writer's, as any new one.
-    [[maybe_unused]] const int refused = ::fchown(newFile, old.st_uid, old.st_gid);
+    const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return std::filesystem::is_directory(folder, error);
+}
+
+bool writeText(int fd, const std::vector<std::string>& lines)
+{
+    QFile file;
+    if (!file.open(fd, QIODevice::WriteOnly | QIODevice::Text, QFileDevice::DontCloseHandle))
+        return false;
+    QTextStream out(&file);
+    for (const std::string& line : lines)
+        out << QString::fromStdString(line) << '\n';
+    out.flush();
+    return out.status() == QTextStream::Ok && file.flush();
 }
 
 }  // namespace
@@ -60,10 +71,16 @@ FolderItem::FolderItem(std::string path) : path_(std::move(path)) {}
 
 FolderItem FolderItem::Child(const std::string& name) const
 {
-    return FolderItem(QDir(q(path_)).filePath(q(name)).toStdString());
+    return FolderItem((std::filesystem::path(path_) / name).native());
 }
 
-bool FolderItem::Exists() const { return QFileInfo::exists(q(path_)); }
+std::string FolderItem::DisplayPath() const { return QString::fromStdString(path_).toStdString(); }
+
+bool FolderItem::Exists() const
+{
+    std::error_code error;
+    return std::filesystem::exists(path_, error);
+}
 
 std::optional<std::vector<std::string>> FolderItem::ReadLines(int maxLines) const
 {
@@ -86,18 +103,10 @@ std::optional<std::vector<std::string>> FolderItem::ReadLines(int maxLines) cons
 
 bool FolderItem::WriteLines(const std::vector<std::string>& lines) const
 {
-    const QFileInfo target(q(path_));
-    if (!replaceable(path_) || !QDir().mkpath(target.absolutePath()))
+    if (!replaceable(path_) || !makeFolderOf(path_))
         return false;
-    QSaveFile file(target.absoluteFilePath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    keepOwner(path_, file.handle());
-    QTextStream out(&file);
-    for (const std::string& line : lines)
-        out << q(line) << '\n';
-    out.flush();
-    return out.status() == QTextStream::Ok && file.commit();
+    ReplacementFile file(path_);
+    return file.Handle() >= 0 && writeText(file.Handle(), lines) && file.Commit();
 }
 
 }  // namespace fw

@@ -6,12 +6,17 @@
 
 namespace fw {
 
-// A file or folder named by its path; the file need not exist.
+// A file or folder named by its path; the file need not exist. The path is
+// the file system's bytes as they stand, which need not be UTF-8: a folder
+// named in another encoding is still the one the path names.
 class FolderItem {
 public:
     explicit FolderItem(std::string path);
 
     const std::string& Path() const { return path_; }
+    // The path as text to show a person: UTF-8, each byte that is no part of
+    // UTF-8 shown as U+FFFD.
+    std::string DisplayPath() const;
     FolderItem Child(const std::string& name) const;
     bool Exists() const;
 

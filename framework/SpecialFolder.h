@@ -9,7 +9,8 @@ class SpecialFolder {
 public:
     // Where programs keep their users' settings: $XDG_CONFIG_HOME when it
     // is an absolute path, otherwise .config in the home folder, which is
-    // $HOME or, when that is unset or empty, the user database's.
+    // $HOME when that is an absolute path, otherwise the user database's.
+    // The path is the variable's bytes as they stand.
     static FolderItem Preferences();
 };
 

@@ -171,7 +171,7 @@ void App::BingoPrint()
     BingoSheets::PrintBatch([cardNumber] {
         if (Module1::CardNumber == cardNumber || !Window1::Exists() || Window1::Instance().savePlist())
             return;
-        fw::MsgBox(SettingsFile::NotSavedMessage(SettingsFile::Location().Path(), Module1::CardNumber));
+        fw::MsgBox(SettingsFile::NotSavedMessage(SettingsFile::Location().DisplayPath(), Module1::CardNumber));
     });
 }
 

@@ -115,7 +115,13 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"NoHome", std::nullopt, std::nullopt, userDatabaseHome() + "/.config"},
                       PlaceCase{"EmptyHome", "", std::nullopt, userDatabaseHome() + "/.config"},
                       PlaceCase{"RelativeConfigHomeAndNoHome", std::nullopt, "settings",
-                                userDatabaseHome() + "/.config"}),
+                                userDatabaseHome() + "/.config"},
+                      PlaceCase{"RelativeHome", "relhome", std::nullopt, userDatabaseHome() + "/.config"},
+                      PlaceCase{"RelativeHomeAndRelativeConfigHome", "relhome", "settings",
+                                userDatabaseHome() + "/.config"},
+                      // "café" with its é as the one byte Latin-1 gives it
+                      PlaceCase{"ConfigHomeInLatin1", "/home/ann", "/srv/caf\xe9-cfg", "/srv/caf\xe9-cfg"},
+                      PlaceCase{"HomeInLatin1", "/home/caf\xe9", std::nullopt, "/home/caf\xe9/.config"}),
     [](const ::testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
 
 TEST(SettingsFile, TheDefaultLettersAreBINGOExactly)

@@ -3,9 +3,11 @@
 #include "Label.h"
 #include "MenuBar1.h"
 #include "MenuItem.h"
+#include "ScopedVariable.h"
 #include "SettingsFile.h"
 #include "Slider.h"
 #include "SpecialFiles.h"
+#include "Text.h"
 #include "Timer.h"
 
 #include <QDir>
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <stdexcept>
 #include <sys/fsuid.h>
 #include <sys/resource.h>
@@ -319,6 +322,54 @@ TEST_F(Settings, ASettingsFileThatIsThereButCannotBeReadIsLeftAsItStands)
     }
     EXPECT_EQ(file(), joinLines(stored));
 }
+
+// The settings in a folder whose name is no UTF-8: "café" with its é as the
+// one byte Latin-1 gives it, named by XDG_CONFIG_HOME or HOME.
+struct Latin1Place {
+    const char* name;
+    const char* variable;    // set to the folder, the other one unset
+    const char* settingsIn;  // the settings' folder within it
+    bool stored;             // a settings file there from an earlier run
+};
+
+void PrintTo(const Latin1Place& place, std::ostream* out) { *out << place.name; }
+
+class SettingsInLatin1 : public Settings, public ::testing::WithParamInterface<Latin1Place> {};
+
+// The next card number read must be the one saved last, in the folder the
+// user's environment names.
+TEST_P(SettingsInLatin1, AreReadAndKeptInTheFolderNamedByteForByte)
+{
+    const Latin1Place& c = GetParam();
+    const std::string named = "caf\xe9-cfg";
+    const ScopedVariable noConfigHome("XDG_CONFIG_HOME", std::nullopt);
+    const ScopedVariable place(c.variable, QByteArray::fromStdString(preferences.FilePath(named)));
+    const std::string settings = named + c.settingsIn + "/vornalee1.txt";
+    const Lines stored = withLine(withLine(DefaultLines, 2, "401"), 4, "Green");
+    if (c.stored) {
+        std::filesystem::create_directories(preferences.FilePath(named + c.settingsIn));
+        preferences.Write(settings, stored);
+    }
+    const Lines read = c.stored ? stored : DefaultLines;
+    window();
+    EXPECT_EQ(Module1::FontColor, read[4]);
+    EXPECT_EQ(Module1::CardNumber, std::stoi(read[2]));
+    Module1::CardNumber += 4;
+    restart();
+    window();
+    EXPECT_EQ(Module1::CardNumber, std::stoi(read[2]) + 4);
+    EXPECT_EQ(preferences.Contents(settings), joinLines(withLine(read, 2, fw::Str(Module1::CardNumber))));
+    EXPECT_EQ(preferences.Entries(), Lines{named}) << "no folder of another name is made";
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, SettingsInLatin1,
+                         ::testing::Values(Latin1Place{"ConfigHome", "XDG_CONFIG_HOME", "", true},
+                                           Latin1Place{"Home", "HOME", "/.config", true},
+                                           Latin1Place{"ConfigHomeMissing", "XDG_CONFIG_HOME", "", false},
+                                           Latin1Place{"HomeWithoutItsConfigFolder", "HOME", "/.config", false}),
+                         [](const ::testing::TestParamInfo<Latin1Place>& info) {
+                             return std::string(info.param.name);
+                         });
 
 const PathKind SettingsPathKinds[] = {
     {"SymlinkToRegularFile", FileKind::Regular, true},

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <filesystem>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -75,6 +77,43 @@ TEST(Files, ReplacingAFileKeepsItsOwnerAndGroup)
     EXPECT_EQ(preferences.Contents("f.txt"), "2\n");
 }
 
+// Each relative link in a chain points from the folder it stands in.
+TEST(Files, AChainOfRelativeSymlinksIsFollowedToTheFileReplaced)
+{
+    PrivatePreferences preferences;
+    std::filesystem::create_directory(preferences.FilePath("sub"));
+    preferences.Write("sub/real.txt", {"old"});
+    std::filesystem::create_symlink("real.txt", preferences.FilePath("sub/link.txt"));
+    std::filesystem::create_symlink("sub/link.txt", preferences.FilePath("first.txt"));
+    ASSERT_TRUE(fw::FolderItem(preferences.FilePath("first.txt")).WriteLines({"new"}));
+    EXPECT_EQ(preferences.Contents("sub/real.txt"), "new\n");
+    EXPECT_TRUE(isSymlink(preferences.FilePath("first.txt")));
+    EXPECT_TRUE(isSymlink(preferences.FilePath("sub/link.txt")));
+    EXPECT_EQ(preferences.Entries("sub"), (Lines{"link.txt", "real.txt"}));
+}
+
+// A file written anew gets the permissions the umask leaves; one replaced
+// keeps its own.
+TEST(Files, WritingGivesANewFileTheUmasksPermissionsAndKeepsAReplacedOnesPermissions)
+{
+    const mode_t mask = ::umask(027);
+    PrivatePreferences preferences;
+    const fw::FolderItem fresh(preferences.FilePath("fresh.txt"));
+    const fw::FolderItem kept(preferences.FilePath("kept.txt"));
+    preferences.Write("kept.txt", {"old"});
+    ::chmod(preferences.FilePath("kept.txt").c_str(), 0604);
+    const bool written = fresh.WriteLines({"new"}) && kept.WriteLines({"new"});
+    ::umask(mask);
+    ASSERT_TRUE(written);
+    const auto permissions = [&](const char* name) {
+        struct stat status {};
+        ::stat(preferences.FilePath(name).c_str(), &status);
+        return status.st_mode & 0777;
+    };
+    EXPECT_EQ(permissions("fresh.txt"), 0640u);
+    EXPECT_EQ(permissions("kept.txt"), 0604u);
+}
+
 TEST(Files, WhatCannotBeReadOrWrittenSaysSo)
 {
     PrivatePreferences preferences;
@@ -86,6 +125,37 @@ TEST(Files, WhatCannotBeReadOrWrittenSaysSo)
     EXPECT_FALSE(folder.Child("plain.txt").Child("inside.txt").WriteLines({"y"}));
     EXPECT_EQ(preferences.Contents("plain.txt"), "x\n");
 }
+
+// Folder names the file system holds as they are, though they are no UTF-8.
+struct ByteName {
+    const char* name;
+    std::string bytes;
+};
+
+void PrintTo(const ByteName& row, std::ostream* out) { *out << row.name; }
+
+class FolderNames : public ::testing::TestWithParam<ByteName> {};
+
+TEST_P(FolderNames, AreMadeWrittenAndReadByteForByte)
+{
+    PrivatePreferences preferences;
+    const std::string named = GetParam().bytes;
+    const fw::FolderItem file = fw::FolderItem(preferences.FilePath(named)).Child("deeper").Child("lines.txt");
+    EXPECT_FALSE(file.Exists());
+    ASSERT_TRUE(file.WriteLines({"old"}));
+    ASSERT_TRUE(file.WriteLines({"Grün", "new"}));
+    EXPECT_TRUE(file.Exists());
+    EXPECT_EQ(file.ReadLines(10), (Lines{"Grün", "new"}));
+    EXPECT_EQ(preferences.Contents(named + "/deeper/lines.txt"), "Grün\nnew\n");
+    EXPECT_EQ(preferences.Entries(), Lines{named}) << "no folder of another name is made";
+    EXPECT_EQ(preferences.Entries(named + "/deeper"), Lines{"lines.txt"}) << "nothing is left beside the file";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, FolderNames,
+    ::testing::Values(ByteName{"Latin1", "caf\xe9-cfg"}, ByteName{"CutShortUtf8", "caf\xc3-cfg"},
+                      ByteName{"LoneContinuationByte", "\x80-cfg"}),
+    [](const ::testing::TestParamInfo<ByteName>& info) { return std::string(info.param.name); });
 
 const PathKind PathKinds[] = {
     {"RegularFile", FileKind::Regular, false},        {"SymlinkToRegularFile", FileKind::Regular, true},

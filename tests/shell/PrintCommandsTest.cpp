@@ -1,6 +1,7 @@
 #include "CallerProgram.h"
 
 #include "PdfDocument.h"
+#include "ScopedVariable.h"
 #include "Text.h"
 #include "Timer.h"
 
@@ -188,6 +189,21 @@ TEST_F(PrintCommands, ANextCardNumberThatCannotBeSavedAfterABatchIsToldAtOnce)
         EXPECT_NE(told.find(fw::Str(Module1::CardNumber)), std::string::npos) << what << ": " << told;
         EXPECT_NE(told.find(path), std::string::npos) << what << ": " << told;
     }
+}
+
+// The folder's name is no UTF-8 ("café" in Latin-1): the message still reads
+// as text, the byte that is no UTF-8 shown as U+FFFD.
+TEST_F(PrintCommands, ANextCardNumberThatCannotBeSavedNamesAFolderInLatin1Readably)
+{
+    caller();
+    const std::string named = "caf\xe9-cfg";
+    preferences.Write(named, {"a file where the folder should be"});
+    const ScopedVariable configHome("XDG_CONFIG_HOME", QByteArray::fromStdString(preferences.FilePath(named)));
+    choose("FilePrint");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    const std::string& told = boxes.shown[0].text;
+    EXPECT_EQ(QString::fromStdString(told).toStdString(), told) << "the message is UTF-8 throughout";
+    EXPECT_NE(told.find(preferences.FilePath("caf\uFFFD-cfg/vornalee1.txt")), std::string::npos) << told;
 }
 
 TEST_F(PrintCommands, ASettingsFileThatCannotBeSavedAtTheCloseStillLetsTheProgramEnd)

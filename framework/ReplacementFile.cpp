@@ -1,0 +1,107 @@
+#include "ReplacementFile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace fw {
+namespace {
+
+// As many symlinks in a row as the system itself follows.
+constexpr int MaxSymlinks = 40;
+
+// Where the chain of symlinks at the path ends; the path itself when it is
+// no symlink. A relative link points from the folder it stands in.
+std::string finalTarget(const std::string& path)
+{
+    std::filesystem::path target(path);
+    std::error_code noSymlink;
+    for (int hops = 0; hops < MaxSymlinks; ++hops) {
+        const std::filesystem::path next = std::filesystem::read_symlink(target, noSymlink);
+        if (noSymlink)
+            break;
+        target = target.parent_path() / next;
+    }
+    return target.native();
+}
+
+std::string randomSuffix()
+{
+    static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device random;
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof Letters - 2);
+    std::string suffix(6, ' ');
+    for (char& letter : suffix)
+        letter = Letters[pick(random)];
+    return suffix;
+}
+
+// A name beside the target that is not taken yet is found by trying, as
+// mkstemp does; but mkstemp makes a file for its owner alone, where a new
+// file is made here as any other, with what the umask leaves of the mode.
+int createBeside(const std::string& target, mode_t mode, std::string& made)
+{
+    constexpr int Tries = 100;
+    for (int attempt = 0; attempt < Tries; ++attempt) {
+        const std::string name = target + '.' + randomSuffix();
+        const int handle = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (handle >= 0)
+            made = name;
+        if (handle >= 0 || errno != EEXIST)
+            return handle;
+    }
+    return -1;
+}
+
+// The new file that replaces one takes its owner and group, as far as the
+// system lets it: a run with more rights (root, with the user's home) must not
+// leave the user a file the user can no longer replace.
+void keepOwnerAndPermissions(const struct stat& old, int newFile)
+{
+    // Where the system refuses, the file becomes the writer's, as any new one.
+    [[maybe_unused]] const int refused = ::fchown(newFile, old.st_uid, old.st_gid);
+    ::fchmod(newFile, old.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO));
+}
+
+}  // namespace
+
+ReplacementFile::ReplacementFile(const std::string& path) : target_(finalTarget(path))
+{
+    struct stat old {};
+    const bool replacing = ::stat(target_.c_str(), &old) == 0;
+    // A file the user has made read-only is kept as it is.
+    if (replacing && ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0)
+        return;
+    // Until it has the old file's permissions, the new one is the writer's alone.
+    handle_ = createBeside(target_, replacing ? S_IRUSR | S_IWUSR : 0666, made_);
+    if (handle_ >= 0 && replacing)
+        keepOwnerAndPermissions(old, handle_);
+}
+
+ReplacementFile::~ReplacementFile()
+{
+    if (handle_ >= 0)
+        ::close(handle_);
+    if (!made_.empty())
+        ::unlink(made_.c_str());
+}
+
+bool ReplacementFile::Commit()
+{
+    if (handle_ < 0)
+        return false;
+    // Written through first, so that a crash leaves one whole file, old or
+    // new; a file system that cannot sync says EINVAL.
+    const bool synced = ::fsync(handle_) == 0 || errno == EINVAL;
+    const bool closed = ::close(std::exchange(handle_, -1)) == 0;
+    if (!synced || !closed || ::rename(made_.c_str(), target_.c_str()) != 0)
+        return false;
+    made_.clear();
+    return true;
+}
+
+}  // namespace fw

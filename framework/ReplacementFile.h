@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+namespace fw {
+
+// A new file made beside the one at a path, to take its place only once it
+// is complete, so that a failure leaves the old file whole. A symlink at the
+// path stays: the file it points to is the one replaced. The new file keeps
+// the old one's permissions, owner and group as far as the system lets it.
+// The path is taken byte for byte, as the file system names the file.
+class ReplacementFile {
+public:
+    explicit ReplacementFile(const std::string& path);
+    // Removes the new file unless it took the old one's place.
+    ~ReplacementFile();
+    ReplacementFile(const ReplacementFile&) = delete;
+    ReplacementFile& operator=(const ReplacementFile&) = delete;
+
+    // The new file, open for writing; -1 when it could not be made, or when
+    // the file to replace may not be written.
+    int Handle() const { return handle_; }
+    // Puts the new file, written through to the disk, in the old one's place.
+    bool Commit();
+
+private:
+    std::string target_;
+    std::string made_;
+    int handle_ = -1;
+};
+
+}  // namespace fw
