@@ -7,5 +7,5 @@ int main(int argc, char** argv)
         "Vornalee needs a graphical desktop session (X11 or Wayland); start it from the desktop.");
     Module1::Create();
     App app(argc, argv);
-    return app.Run();
+    return app.RunAlone();
 }

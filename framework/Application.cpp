@@ -3,6 +3,7 @@
 #include "DesktopCloseFilter.h"
 #include "EventDepthApplication.h"
 #include "MenuHandlers.h"
+#include "RunningCopy.h"
 #include "WindowRegistry.h"
 
 #include <QApplication>
@@ -87,6 +88,19 @@ int Application::Run()
     QApplication::setQuitOnLastWindowClosed(false);
     QTimer::singleShot(0, QApplication::instance(), [this] { Event_Open(); });
     return QApplication::exec();
+}
+
+int Application::RunAloneOn(const FolderItem& settingsFile)
+{
+    runningCopy_ = std::make_unique<RunningCopy>(settingsFile);
+    const RunningCopy::Start start = runningCopy_->HowStarted();
+    if (start == RunningCopy::Start::AgainUnanswered)
+        std::fprintf(stderr, "%s runs already but has not answered; its window comes to the front once it does.\n",
+                     qPrintable(QApplication::applicationName()));
+    if (start != RunningCopy::Start::First)
+        return 0;
+    runningCopy_->StartedAgain = [this] { Event_StartedAgain(); };
+    return Run();
 }
 
 void Application::AddMenuHandler(const std::string& itemName, std::function<bool()> handler)

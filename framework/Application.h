@@ -9,7 +9,9 @@ class QApplication;
 
 namespace fw {
 
+class FolderItem;
 class MenuBar;
+class RunningCopy;
 
 // The application object: owns the event loop and raises Event_Open once
 // the loop runs. The program's own application class derives from it.
@@ -25,8 +27,14 @@ public:
 
     // Runs the event loop until Quit; returns its exit code.
     int Run();
+    // Runs as Run does, as the one copy of the program for the user and this
+    // settings file (see RunningCopy). Where a copy runs already, that copy's
+    // Event_StartedAgain follows instead, and this returns 0 at once.
+    int RunAloneOn(const FolderItem& settingsFile);
 
     virtual void Event_Open() {}
+    // The program was started again while this copy runs.
+    virtual void Event_StartedAgain() {}
 
     fw::MenuBar* MenuBar() const { return menuBar_; }
     void SetMenuBar(fw::MenuBar& bar) { menuBar_ = &bar; }
@@ -56,6 +64,8 @@ protected:
 
 private:
     std::unique_ptr<QApplication> qtApplication_;
+    // Its socket goes before the Qt application.
+    std::unique_ptr<RunningCopy> runningCopy_;
     fw::MenuBar* menuBar_ = nullptr;
     int major_ = 0;
     int minor_ = 0;

@@ -82,7 +82,17 @@ App::~App()
     MenuBar2::Release();
 }
 
+int App::RunAlone() { return RunAloneOn(SettingsFile::Location()); }
+
 void App::Event_Open() { Window1::Instance().Show(); }
+
+// At the end of a run, while a batch finishes after the caller window has
+// closed, there is no window to bring.
+void App::Event_StartedAgain()
+{
+    if (Window1::Exists())
+        Window1::Instance().SetFocus();
+}
 
 bool App::SoundOn_Action() { return chooseSound("SoundOn"); }
 

@@ -8,7 +8,13 @@ public:
     App(int& argc, char** argv);
     ~App() override;
 
+    // Runs the program as the one copy for the user and the settings file,
+    // which a later start brings to the front.
+    int RunAlone();
+
     void Event_Open() override;
+    // Brings the caller window to the front, minimised or behind others.
+    void Event_StartedAgain() override;
 
     // Menu commands, bound by item name at start-up. Each returns whether
     // it handled the command, as the platform's handlers do.
