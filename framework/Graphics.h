@@ -10,10 +10,11 @@ namespace fw {
 
 // A page drawing surface. Coordinates are points (1/72 inch) from the
 // top-left corner of the page's printable area, y growing downwards, shrunk
-// by the surface's scale. Text style, colour and scale are state of the
-// surface, used by every later drawing call; a fresh surface draws black,
-// plain, in the default font and size, in true points. EndJob, or else
-// releasing the surface, ends its job.
+// by the surface's scale and moved right by its layout's left. Text style,
+// colour, scale and layout left are state of the surface, used by every
+// later drawing call; a fresh surface draws black, plain, in the default
+// font and size, in true points from the printable area's corner. EndJob,
+// or else releasing the surface, ends its job.
 class Graphics {
 public:
     virtual ~Graphics() = default;
@@ -42,15 +43,33 @@ public:
     // What a point of the drawing measures on the page: 1, or less once a
     // layout has been fitted.
     double Scale() const { return scale_; }
+    // Where the drawing's left edge stands, in true points from the printable
+    // area's: 0, or more once a shrunk layout has been centred.
+    double LayoutLeft() const { return layoutLeft_; }
     // Draws what follows, laid out for an area of this size, on this page.
     // A layout that stays on the paper prints in true points, as it always
     // has, even where it reaches into the margin on the right or at the foot;
     // one that would run off the paper is shrunk to fit the printable area,
-    // keeping its proportions. None is enlarged.
+    // keeping its proportions, and centred across its width. None is enlarged.
     void FitLayout(double width, double height)
     {
-        const bool staysOnThePaper = width <= RoomRight() && height <= RoomBelow();
-        scale_ = staysOnThePaper ? 1.0 : std::min({1.0, PageWidth() / width, PageHeight() / height});
+        if (width <= RoomRight() && height <= RoomBelow()) {
+            scale_ = 1;
+            layoutLeft_ = 0;
+            return;
+        }
+        scale_ = fittingScale(width, height);
+        layoutLeft_ = (PageWidth() - width * scale_) / 2;
+    }
+    // Draws what follows for a layout that fills whatever area it is given,
+    // at least this large: where the printable area is narrower or lower,
+    // the drawing is shrunk, keeping its proportions, so that the area
+    // measures at least this much in the drawing's points (PageWidth() /
+    // Scale() by PageHeight() / Scale()). None is enlarged.
+    void FitFlowingLayout(double smallestWidth, double smallestHeight)
+    {
+        scale_ = fittingScale(smallestWidth, smallestHeight);
+        layoutLeft_ = 0;
     }
 
     // The outline of a rectangle, drawn inside its bounds.
@@ -75,11 +94,19 @@ protected:
     Graphics() = default;
 
 private:
+    // What a point of a layout of this size measures on the page where it
+    // is to fit the printable area.
+    double fittingScale(double width, double height) const
+    {
+        return std::min({1.0, PageWidth() / width, PageHeight() / height});
+    }
+
     std::string font_ = "System";
     double size_ = 0;
     bool bold_ = false;
     Color color_ = RGB(0, 0, 0);
     double scale_ = 1;
+    double layoutLeft_ = 0;
 };
 
 }  // namespace fw

@@ -23,6 +23,13 @@ constexpr int PageNumberLeft = 40;
 constexpr int StampLeft = 100;
 // Room under the footer's baseline for its descenders.
 constexpr double FooterDepth = 3;
+// The smallest page the help lays itself out to: a column of 25 characters
+// of the text's Courier (6 points each), which still reads as a column and
+// keeps the help's longest words whole, and ten of its lines (some 11.3
+// points each). That page's width also holds the footer, with room for a
+// stamp as long as "10:05 PM, 12/31/26".
+constexpr double NarrowestColumn = 150;
+constexpr double LowestBlock = 120;
 const std::string TextFont = "Courier";
 const std::string FooterFont = "Arial";
 constexpr int TextSize = 10;
@@ -46,10 +53,20 @@ bool HelpPrinting::Print()
 
 void HelpPrinting::printPages(fw::Graphics& page, const std::string& stamp)
 {
-    // A printable area smaller than the help's page takes its place, the
-    // text laid out to it: in a smaller font it would be hard to read.
-    const double width = std::min(PageWidth, page.PageWidth());
-    const double height = std::min(PageHeight, page.PageHeight() - FooterDepth);
+    // Paper too small for the smallest page gets the whole help shrunk to
+    // fit, rather than its text wrapped into a column a few characters wide
+    // or its footer cut off at the paper's edge.
+    page.FitFlowingLayout(NarrowestColumn + Margin, LowestBlock + Margin + FooterDepth);
+    const double roomWidth = page.PageWidth() / page.Scale();
+    const double roomHeight = page.PageHeight() / page.Scale();
+    // An area smaller than the help's page, down to the smallest page,
+    // takes its place, the text laid out to it rather than shrunk: in a
+    // smaller font it would be hard to read. Only the page's blank margin on
+    // the right may lie beyond the area, so an area that holds the text
+    // prints it as the whole page does.
+    const bool holdsTheText = roomWidth >= BlockLeft + (PageWidth - Margin);
+    const double width = holdsTheText ? PageWidth : roomWidth;
+    const double height = std::min(PageHeight, roomHeight - FooterDepth);
     page.SetTextFont(TextFont);
     page.SetTextSize(TextSize);
     page.SetForeColor(fw::RGB(0, 0, 0));

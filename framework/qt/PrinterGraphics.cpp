@@ -210,13 +210,16 @@ double PrinterGraphics::RoomBelow() const
 
 void PrinterGraphics::useScale()
 {
-    if (painterScale_ == Scale())
+    const std::pair placement(Scale(), LayoutLeft());
+    if (painterPlacement_ == placement)
         return;
-    // Outlines waiting to be drawn were drawn at the scale before.
+    // Outlines waiting to be drawn were drawn at the scale and place before.
     drawOutlines();
-    painterScale_ = Scale();
-    const double dotsPerPoint = printer_->resolution() / FontMap::PointsPerInch * *painterScale_;
-    painter_.setWorldTransform(QTransform::fromScale(dotsPerPoint, dotsPerPoint));
+    painterPlacement_ = placement;
+    const double dotsPerPoint = printer_->resolution() / FontMap::PointsPerInch;
+    QTransform transform = QTransform::fromScale(dotsPerPoint, dotsPerPoint);
+    transform.translate(LayoutLeft(), 0).scale(Scale(), Scale());
+    painter_.setWorldTransform(transform);
 }
 
 void PrinterGraphics::usePen()

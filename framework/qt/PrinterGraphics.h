@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -60,7 +61,8 @@ private:
     bool sendsToPrintServer() const;
     // Why the job failed, with the reason given for it, if any.
     std::string jobFailure(const std::string& reason = {}) const;
-    // Sets the surface's scale on the painter, when it has changed.
+    // Sets the surface's scale and layout left on the painter, when they have
+    // changed.
     void useScale();
     // Sets the surface's colour on the painter's pen, when it has changed.
     void usePen();
@@ -80,7 +82,8 @@ private:
     std::map<StyleKey, Style> styles_;
     // The style in use, with its key.
     const std::pair<const StyleKey, Style>* style_ = nullptr;
-    std::optional<double> painterScale_;
+    // The scale and layout left set on the painter.
+    std::optional<std::pair<double, double>> painterPlacement_;
     std::optional<Color> penColor_;
     std::vector<QRectF> outlines_;
 };

@@ -209,35 +209,34 @@ TEST_F(PdfPrinting, ThePageSizeIsThatOfThePrintableAreaInPoints)
 
 struct Fit {
     std::string name;
-    double width;  // of the layout
+    double width;  // of the layout, or the least area a flowing one takes
     double height;
     double scale;  // the drawing's on the page
+    double left;   // where its left edge stands, from the printable area's
 };
 
-TEST_F(PdfPrinting, ALayoutThatWouldRunOffThePaperIsShrunkToFitThePrintableAreaAndNoneIsEnlarged)
-{
-    // The printable area of an A4 page, which the layouts are fitted to,
-    // and the room from its top-left corner to the paper's edges.
-    const double width = 595 - 2 * Left;
-    const double height = 842 - 2 * Top;
-    const double roomRight = 595 - Left;
-    const double roomBelow = 842 - Top;
-    const Fit fits[] = {
-        {"a layout the area just holds", width, height, 1},
-        {"a smaller layout", width / 2, height / 2, 1},
-        {"a layout reaching into the margins, to the paper's edges", roomRight, roomBelow, 1},
-        {"a layout a point wider than the paper holds", roomRight + 1, height, width / (roomRight + 1)},
-        {"a layout a point higher than the paper holds", width, roomBelow + 1, height / (roomBelow + 1)},
-        {"a layout twice as wide", 2 * width, height, 0.5},
-        {"a layout twice as high and a half as wide", 1.5 * width, 2 * height, 0.5},
-    };
-    for (const Fit& fit : fits) {
+// The printable area of an A4 page, which the layouts are fitted to, and
+// the room from its top-left corner to the paper's edges.
+constexpr double A4Width = 595 - 2 * Left;
+constexpr double A4Height = 842 - 2 * Top;
+constexpr double A4RoomRight = 595 - Left;
+constexpr double A4RoomBelow = 842 - Top;
+
+// Fitted so on an A4 page, a text and an outline are drawn shrunk by the
+// scale and moved right by the left; an outline drawn before, still waiting
+// to be drawn, keeps the scale and place it was drawn at.
+class PdfFitting : public PdfPrinting {
+protected:
+    using Fitting = void (fw::Graphics::*)(double, double);
+
+    void expectFitted(const Fit& fit, Fitting fitting)
+    {
         {
             auto page = openPage();
-            // An outline waiting to be drawn keeps the scale it was drawn at.
             page->DrawRect(10, 300, 50, 50);
-            page->FitLayout(fit.width, fit.height);
+            ((*page).*fitting)(fit.width, fit.height);
             EXPECT_DOUBLE_EQ(page->Scale(), fit.scale) << fit.name;
+            EXPECT_NEAR(page->LayoutLeft(), fit.left, 1e-9) << fit.name;
             page->SetTextFont("Helvetica");
             page->SetTextSize(30);
             page->DrawString("Hello", 100, 200);
@@ -245,7 +244,7 @@ TEST_F(PdfPrinting, ALayoutThatWouldRunOffThePaperIsShrunkToFitThePrintableAreaA
         }
         const auto words = pdf().Words(1);
         ASSERT_EQ(words.size(), 1u) << fit.name;
-        EXPECT_NEAR(words[0].xMin, Left + 100 * fit.scale, 0.5) << fit.name;
+        EXPECT_NEAR(words[0].xMin, Left + fit.left + 100 * fit.scale, 0.5) << fit.name;
         EXPECT_NEAR(words[0].yMin + 30 * SansAscent * fit.scale, Top + 200 * fit.scale, 0.5) << fit.name;
         EXPECT_NEAR(words[0].yMax - words[0].yMin, 30 * (SansAscent + SansDescent) * fit.scale, 0.5) << fit.name;
         const QImage image = pdf().Render(1, 144);
@@ -253,9 +252,37 @@ TEST_F(PdfPrinting, ALayoutThatWouldRunOffThePaperIsShrunkToFitThePrintableAreaA
             return isDark(image.pixel(static_cast<int>((Left + x) * 2), static_cast<int>((Top + y) * 2)));
         };
         EXPECT_TRUE(darkAt(59.5, 325)) << fit.name;
-        EXPECT_TRUE(darkAt(400 * fit.scale + 0.25, 125 * fit.scale)) << fit.name;
-        EXPECT_FALSE(darkAt(400 * fit.scale - 0.5, 125 * fit.scale)) << fit.name;
+        EXPECT_TRUE(darkAt(fit.left + 400 * fit.scale + 0.25, 125 * fit.scale)) << fit.name;
+        EXPECT_FALSE(darkAt(fit.left + 400 * fit.scale - 0.5, 125 * fit.scale)) << fit.name;
     }
+};
+
+TEST_F(PdfFitting, ALayoutThatWouldRunOffThePaperIsShrunkToFitThePrintableAreaCentredAcrossItAndNoneIsEnlarged)
+{
+    const double higher = A4Height / (A4RoomBelow + 1);
+    const Fit fits[] = {
+        {"a layout the area just holds", A4Width, A4Height, 1, 0},
+        {"a smaller layout", A4Width / 2, A4Height / 2, 1, 0},
+        {"a layout reaching into the margins, to the paper's edges", A4RoomRight, A4RoomBelow, 1, 0},
+        {"a layout a point wider than the paper holds", A4RoomRight + 1, A4Height, A4Width / (A4RoomRight + 1), 0},
+        {"a layout a point higher than the paper holds", A4Width, A4RoomBelow + 1, higher, A4Width * (1 - higher) / 2},
+        {"a layout twice as wide", 2 * A4Width, A4Height, 0.5, 0},
+        {"a layout twice as high and a half as wide", 1.5 * A4Width, 2 * A4Height, 0.5, A4Width / 8},
+    };
+    for (const Fit& fit : fits)
+        expectFitted(fit, &fw::Graphics::FitLayout);
+}
+
+TEST_F(PdfFitting, AFlowingLayoutIsShrunkWhereThePrintableAreaIsSmallerThanItsLeastAreaThoughTheMarginsWouldHoldIt)
+{
+    const Fit fits[] = {
+        {"a least area the printable area just holds", A4Width, A4Height, 1, 0},
+        {"a least area reaching into the margins", A4RoomRight, A4RoomBelow,
+         std::min(A4Width / A4RoomRight, A4Height / A4RoomBelow), 0},
+        {"a least area twice as high", A4Width, 2 * A4Height, 0.5, 0},
+    };
+    for (const Fit& fit : fits)
+        expectFitted(fit, &fw::Graphics::FitFlowingLayout);
 }
 
 TEST_F(PdfPrinting, NextPageStartsAPageAndReleasingTheSurfaceEndsTheJob)

@@ -39,29 +39,35 @@ const std::pair<std::string, Place> Letters[] = {
 constexpr double Left = ScriptedPrinter::MarginLeft;
 constexpr double Top = ScriptedPrinter::MarginTop;
 
-// A word printed at a place of the sheet, the sheet shrunk by the scale: its
-// left edge there and its font box around the baseline, the page margins
-// added.
-bool printedAt(const std::vector<PdfDocument::Word>& words, const std::string& text, Place place, double scale)
+// Where a sheet stands on a page: shrunk by the scale, its left edge this
+// far from the printable area's.
+struct Placement {
+    double scale = 1;
+    double left = 0;
+};
+
+// A word printed at a place of the sheet, the sheet placed so: its left
+// edge there and its font box around the baseline, the page margins added.
+bool printedAt(const std::vector<PdfDocument::Word>& words, const std::string& text, Place place, Placement sheet)
 {
-    const double x = Left + place.x * scale;
-    const double baseline = Top + place.y * scale;
+    const double x = Left + sheet.left + place.x * sheet.scale;
+    const double baseline = Top + place.y * sheet.scale;
     return std::any_of(words.begin(), words.end(), [&](const PdfDocument::Word& word) {
         return word.text == text && std::abs(word.xMin - x) < 0.6 && word.yMin < baseline && baseline < word.yMax;
     });
 }
 
 // The texts of a sheet whose first card is numbered first, each at its place.
-void expectSheet(const std::vector<PdfDocument::Word>& words, int first, double scale, const std::string& where)
+void expectSheet(const std::vector<PdfDocument::Word>& words, int first, Placement sheet, const std::string& where)
 {
     for (int k = 0; k < 4; ++k) {
         const std::string cardNumber = std::to_string(first + k);
-        EXPECT_TRUE(printedAt(words, cardNumber, CardNumbers[k], scale)) << where << " card " << cardNumber;
-        EXPECT_TRUE(printedAt(words, "FREE", Frees[k], scale)) << where << " card " << k;
-        EXPECT_TRUE(printedAt(words, "Qerv", MakerLines[k], scale)) << where << " card " << k;
+        EXPECT_TRUE(printedAt(words, cardNumber, CardNumbers[k], sheet)) << where << " card " << cardNumber;
+        EXPECT_TRUE(printedAt(words, "FREE", Frees[k], sheet)) << where << " card " << k;
+        EXPECT_TRUE(printedAt(words, "Qerv", MakerLines[k], sheet)) << where << " card " << k;
     }
     for (const auto& [letter, place] : Letters)
-        EXPECT_TRUE(printedAt(words, letter, place, scale)) << where << " " << letter << " at " << place.x;
+        EXPECT_TRUE(printedAt(words, letter, place, sheet)) << where << " " << letter << " at " << place.x;
 }
 
 // A batch of sheets printed to a PDF file through the print dialog's
@@ -92,28 +98,39 @@ TEST(PdfSheets, ABatchOfFivePrintsFivePortraitPagesOfNumberedCards)
     EXPECT_EQ(pdf.Fonts(), std::vector<std::string>{"LiberationSans"});
     for (int page = 1; page <= 5; ++page) {
         const auto words = pdf.Words(page);
-        expectSheet(words, 101 + 4 * (page - 1), 1, "page " + std::to_string(page));
+        expectSheet(words, 101 + 4 * (page - 1), {}, "page " + std::to_string(page));
         const auto isWebAddress = [](const PdfDocument::Word& word) { return word.text == "www.qerv.com"; };
         EXPECT_EQ(std::count_if(words.begin(), words.end(), isWebAddress), 4) << "page " << page;
     }
 }
 
-// A page set-up of the print dialog, and how much the sheet is shrunk on it:
+// A page set-up of the print dialog, and how the sheet stands on it: shrunk
 // by the printable area's width or height over the sheet's, where that area
-// is the smaller.
+// is the smaller, and then centred across the area.
 struct SheetPaper {
     std::string name;
     ScriptedPrinter::PageSetUp pageSetUp;
-    double scale;
+    Placement sheet;
 };
 
-TEST(PdfSheets, OnEveryPaperTheWholeSheetPrintsWithinThePrintableAreaShrunkOnlyWhereItWouldNotFit)
+// The sheet on a printable area of this size, too low for it: shrunk by the
+// area's height over the sheet's, and centred across the area's width.
+Placement shrunkByHeight(double width, double height)
+{
+    const double scale = height / SheetLayout::Height;
+    return {scale, (width - SheetLayout::Width * scale) / 2};
+}
+
+TEST(PdfSheets, OnEveryPaperTheWholeSheetPrintsWithinThePrintableAreaShrunkAndCentredOnlyWhereItWouldNotFit)
 {
     const SheetPaper papers[] = {
-        {"A4", {QPageSize::A4, QPageLayout::Portrait}, 1},
-        {"Letter", {QPageSize::Letter, QPageLayout::Portrait}, 1},
-        {"A5", {QPageSize::A5, QPageLayout::Portrait}, (420 - 2 * Left) / SheetLayout::Width},
-        {"A4 landscape", {QPageSize::A4, QPageLayout::Landscape}, (595 - 2 * Top) / SheetLayout::Height},
+        {"A4", {QPageSize::A4, QPageLayout::Portrait}, {}},
+        {"Letter", {QPageSize::Letter, QPageLayout::Portrait}, {}},
+        {"A5", {QPageSize::A5, QPageLayout::Portrait}, {(420 - 2 * Left) / SheetLayout::Width, 0}},
+        {"A4 landscape", {QPageSize::A4, QPageLayout::Landscape}, shrunkByHeight(842 - 2 * Left, 595 - 2 * Top)},
+        {"Letter landscape", {QPageSize::Letter, QPageLayout::Landscape},
+         shrunkByHeight(792 - 2 * Left, 612 - 2 * Top)},
+        {"A5 landscape", {QPageSize::A5, QPageLayout::Landscape}, shrunkByHeight(595 - 2 * Left, 420 - 2 * Top)},
     };
     for (const SheetPaper& paper : papers) {
         QTemporaryDir folder;
@@ -130,7 +147,7 @@ TEST(PdfSheets, OnEveryPaperTheWholeSheetPrintsWithinThePrintableAreaShrunkOnlyW
         for (int page = 1; page <= 2; ++page) {
             const std::string where = paper.name + " page " + std::to_string(page);
             const auto words = pdf.Words(page);
-            expectSheet(words, 41 + 4 * (page - 1), paper.scale, where);
+            expectSheet(words, 41 + 4 * (page - 1), paper.sheet, where);
             for (const PdfDocument::Word& word : words)
                 EXPECT_TRUE(word.Within(printable))
                     << where << ": " << word.text << " at " << word.xMin << ", " << word.yMin;

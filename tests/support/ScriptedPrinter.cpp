@@ -24,17 +24,15 @@ std::unique_ptr<fw::Graphics> ScriptedPrinter::OpenPrinterDialog()
     QPrinter& printer = page->Printer();
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(pdfPath_));
-    printer.setPageLayout(QPageLayout(QPageSize(pageSetUp.paper), pageSetUp.orientation,
-                                      QMarginsF(MarginLeft, MarginTop, MarginLeft, MarginTop), QPageLayout::Point));
+    printer.setPageLayout(pageSetUp.Layout());
     return page;
 }
 
-QRectF ScriptedPrinter::PageSetUp::Page() const
+QPageLayout ScriptedPrinter::PageSetUp::Layout() const
 {
-    return QPageLayout(QPageSize(paper), orientation, QMarginsF()).fullRect(QPageLayout::Point);
+    return QPageLayout(paper, orientation, margins, QPageLayout::Point);
 }
 
-QRectF ScriptedPrinter::PageSetUp::Printable() const
-{
-    return Page().adjusted(MarginLeft, MarginTop, -MarginLeft, -MarginTop);
-}
+QRectF ScriptedPrinter::PageSetUp::Page() const { return Layout().fullRect(QPageLayout::Point); }
+
+QRectF ScriptedPrinter::PageSetUp::Printable() const { return Layout().paintRectPoints(); }

@@ -17,9 +17,10 @@ class ScriptedPrinter final : public fw::PrinterService {
 public:
     enum class Answer { Cancel, Record, PdfFile };
 
-    // Margins of the PDF pages in points, left and right, top and bottom:
-    // drawing starts at (MarginLeft, MarginTop) on the page. Portrait A4 and
-    // Letter pages hold every layout of the program within them.
+    // Margins of the PDF pages in points, left and right, top and bottom,
+    // unless a page set-up gives others: drawing starts at (MarginLeft,
+    // MarginTop) on the page. Portrait A4 and Letter pages hold every layout
+    // of the program within them.
     static constexpr double MarginLeft = 12;
     static constexpr double MarginTop = 24;
 
@@ -30,13 +31,17 @@ public:
 
     std::unique_ptr<fw::Graphics> OpenPrinterDialog() override;
 
-    // A page set-up of the dialog: the paper and its orientation.
+    // A page set-up of the dialog: the paper, its orientation and margins.
     struct PageSetUp {
-        QPageSize::PageSizeId paper = QPageSize::A4;
+        QPageSize paper = QPageSize::A4;
         QPageLayout::Orientation orientation = QPageLayout::Portrait;
+        QMarginsF margins{MarginLeft, MarginTop, MarginLeft, MarginTop};
 
+        // The page layout the dialog sets on the printer.
+        QPageLayout Layout() const;
         // The page as a PDF file has it, in points, and its printable area:
-        // the page less the margins.
+        // the page less the margins, which the printer rounds to whole
+        // points.
         QRectF Page() const;
         QRectF Printable() const;
     };
