@@ -95,6 +95,7 @@ std::string PrinterGraphics::EndJob()
     drawOutlines();
     const bool toPrintServer = sendsToPrintServer();
     const bool ended = painter_.end();
+    keptHeap_.reset();
     if (file_)
         failure_ = file_->Commit();
     else if (!ended || printer_->printerState() == QPrinter::Error || printer_->printerState() == QPrinter::Aborted)
@@ -134,6 +135,7 @@ std::string PrinterGraphics::start()
     }
     if (!painter_.begin(&device()))
         return jobFailure();
+    keptHeap_.emplace();
     return {};
 }
 

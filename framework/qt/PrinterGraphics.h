@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Graphics.h"
+#include "KeptHeap.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -76,6 +77,8 @@ private:
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<PdfFile> file_;
     QPainter painter_;
+    // Held while the job prints, so its pages reuse the engine's buffers.
+    std::optional<KeptHeap> keptHeap_;
     bool started_ = false;
     bool ended_ = false;
     std::string failure_;
