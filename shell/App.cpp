@@ -181,8 +181,8 @@ void App::BingoPrint()
     // itself, or left its settings to be saved here.
     BingoSheets::PrintBatch([cardNumber] {
         if (Module1::CardNumber == cardNumber || Window1::SaveSettings())
-            return;
-        fw::MsgBox(SettingsFile::NotSavedMessage(SettingsFile::Location().DisplayPath(), Module1::CardNumber));
+            return std::string();
+        return SettingsFile::NotSavedMessage(SettingsFile::Location().DisplayPath(), Module1::CardNumber);
     });
 }
 

@@ -1,4 +1,5 @@
 #include "CallerProgram.h"
+#include "FileArrivals.h"
 #include "MessageBoxService.h"
 #include "PrinterService.h"
 #include "PrivatePrintServer.h"
@@ -18,7 +19,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -374,6 +377,59 @@ TEST_F(FailedBatch, SettingsTheCloseCouldNotSaveAreSavedByTheBatchOnceTheyCanBe)
     settings.cardNumber = NextCardNumber;
     settings.batchSize = BatchSize;
     EXPECT_EQ(SettingsFile::Lines(savedSettings()), SettingsFile::Lines(settings));
+}
+
+// A batch that prints, in the real print dialog.
+class PrintedBatch : public FailedBatch {
+protected:
+    // Prints a batch to the target, which puts its sheets in the folder
+    // given: the files that arrived there or beside the settings meanwhile,
+    // in order.
+    std::vector<std::string> printWatching(const PrintTarget& target, const std::string& sheetsFolder)
+    {
+        startProgram();
+        FileArrivals arrivals({preferences.Folder(), sheetsFolder});
+        EXPECT_EQ(printTo(target, false), 0);
+        EXPECT_THAT(told, testing::IsEmpty());
+        return arrivals.Take();
+    }
+
+    // The settings file, saved with the card number that follows the
+    // batch, arrived before the sheets, and once more at the close.
+    void expectSavedBefore(const std::vector<std::string>& arrived, const std::string& sheets) const
+    {
+        const std::string settings = preferences.FilePath(SettingsFile::FileName);
+        std::vector<std::string> either;
+        std::copy_if(arrived.begin(), arrived.end(), std::back_inserter(either),
+                     [&](const std::string& path) { return path == settings || path == sheets; });
+        EXPECT_THAT(either, testing::ElementsAre(settings, sheets, settings));
+        EXPECT_EQ(savedSettings().cardNumber, NextCardNumber);
+    }
+};
+
+// The card numbers a batch prints are saved before its file takes the
+// place of any earlier one: a program ended in between, which leaves the
+// sheets printed, leaves their numbers used.
+TEST_F(PrintedBatch, SavesItsCardNumbersBeforeItsFileTakesItsPlace)
+{
+    HangGuard guard("a batch to a file", 60);
+    QTemporaryDir folder;
+    writeEarlierFile(pdfIn(folder));
+    const std::vector<std::string> arrived = printWatching({{}, pdfIn(folder)}, folder.path().toStdString());
+    expectSavedBefore(arrived, pdfIn(folder).toStdString());
+}
+
+// The same for a job sent to a print queue: the card numbers are saved
+// before the print server has the job.
+TEST_F(PrintedBatch, SavesItsCardNumbersBeforeItsJobReachesThePrintServer)
+{
+    HangGuard guard("a batch to a print queue", 120);
+    PrivatePrintServer server;
+    server.AddQueue(Queue);
+    const std::vector<std::string> arrived = printWatching({Queue, {}}, server.DocumentFolder().toStdString());
+    const std::vector<PrivatePrintServer::Job> jobs = server.Jobs(Queue);
+    ASSERT_EQ(jobs.size(), 1u);
+    expectSavedBefore(arrived, jobs[0].document);
 }
 
 }  // namespace
