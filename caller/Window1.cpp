@@ -331,17 +331,28 @@ void Window1::Event_Resized()
 
 void Window1::Event_Close()
 {
-    // A close cannot be refused: what could not be saved is lost, and the
-    // program ends all the same.
-    savePlist();
+    // A close cannot be refused: the program ends all the same. A batch
+    // still printing saves what could not be saved here once more, or tells
+    // that its card numbers are not kept.
+    const SettingsFile::Settings settings = currentSettings();
+    notSavedAtClose_ = save(settings) ? std::nullopt : std::optional(settings);
     fw::Quit(0);
 }
 
 // --- The settings file ------------------------------------------------------
 
-bool Window1::savePlist()
+bool Window1::savePlist() { return save(currentSettings()); }
+
+bool Window1::SaveSettings()
 {
-    return !keepSettingsFile_ && SettingsFile::Location().WriteLines(SettingsFile::Lines(currentSettings()));
+    if (Exists())
+        return Instance().savePlist();
+    return !notSavedAtClose_ || save(*notSavedAtClose_);
+}
+
+bool Window1::save(const SettingsFile::Settings& settings)
+{
+    return !keepSettingsFile_ && SettingsFile::Location().WriteLines(SettingsFile::Lines(settings));
 }
 
 void Window1::getPlist()

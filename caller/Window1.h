@@ -2,11 +2,10 @@
 
 #include "Color.h"
 #include "EditMenuItems.h"
+#include "SettingsFile.h"
 #include "Window.h"
 
-namespace SettingsFile {
-struct Settings;
-}
+#include <optional>
 
 namespace fw {
 class AppleMenuItem;
@@ -109,6 +108,10 @@ public:
     // Writes the settings file with the settings of this moment, unless the
     // file was there but could not be read; whether they are in the file now.
     bool savePlist();
+    // Saves the caller window's settings: those of this moment while it is
+    // open; once it has closed, those it had then, again, when the close
+    // could not save them. Whether the settings are in the file now.
+    static bool SaveSettings();
     // Reads the settings file, first making it with the defaults when there
     // is none; the defaults also stand in for a file that cannot be read.
     void getPlist();
@@ -151,6 +154,7 @@ private:
     void makeRubberViews1();
     void makeBloomTimer();
     void applySettings(const SettingsFile::Settings& settings);
+    static bool save(const SettingsFile::Settings& settings);
     SettingsFile::Settings currentSettings() const;
     void setTabOrder();
     fw::Label& letterLabel(int column) const;
@@ -161,5 +165,7 @@ private:
     void paintSpots(fw::Color colour);
     void toggleSpot(int index);
 
-    bool keepSettingsFile_ = false;
+    static inline bool keepSettingsFile_ = false;
+    // What the last close could not save, left for a batch still printing.
+    static inline std::optional<SettingsFile::Settings> notSavedAtClose_;
 };

@@ -24,7 +24,7 @@ const ColumnX& columnX(int column, const CardPlace& card) { return ColumnPlaces[
 
 }  // namespace
 
-void BingoSheets::PrintBatch(const std::function<void()>& keepCardNumbers)
+void BingoSheets::PrintBatch(const std::function<std::string()>& keepCardNumbers)
 {
     // A batch gives the event loop turns, in which the print command can be
     // chosen again: that starts no second job inside the first.
@@ -39,17 +39,20 @@ void BingoSheets::PrintBatch(const std::function<void()>& keepCardNumbers)
     const fw::FinishBeforeQuit toldFirst;
     if (const std::unique_ptr<fw::Graphics> page = fw::OpenPrinterDialog()) {
         printSheets(*page);
+        // The card numbers stay taken, kept before the sheets leave the
+        // program and so before anything is told, even when the job fails:
+        // a program ended once the file is in place or the job is sent, or a
+        // sheet that came out before a failure, must not see them printed
+        // again. Numbers kept for a job that then fails are only left unused.
+        const std::string notKept = keepCardNumbers ? keepCardNumbers() : std::string();
         const std::string failure = page->EndJob();
         // Ending a large job (sending it to the printer) leaves the event
         // loop no turn: what the user chose meanwhile is handled while the
         // batch still runs, so that a print among it is ignored, not started
         // after this one.
         fw::DoEvents();
-        // The card numbers stay taken, kept before anything is told, even
-        // when the job failed: a sheet may have come out before it did, and
-        // no card number is ever printed twice.
-        if (keepCardNumbers)
-            keepCardNumbers();
+        if (!notKept.empty())
+            fw::MsgBox(notKept);
         if (!failure.empty())
             fw::MsgBox(CouldNotPrint + failure);
     }

@@ -18,11 +18,13 @@ public:
     // Shows the print dialog, then prints Module1.BatchSize sheets, one a
     // page; nothing after a cancel or for a batch below 1. The cards carry
     // the numbers from Module1.CardNumber on, which goes up by 4 a sheet.
-    // Once the job has ended, keepCardNumbers is run (to save the card
-    // number that follows the batch), before anything is told. A job that
-    // could not be printed whole is then reported in a message box; its
-    // card numbers stay used. Asked while a batch prints, it does nothing.
-    static void PrintBatch(const std::function<void()>& keepCardNumbers = {});
+    // Once the pages are drawn, before the job ends (its file takes its
+    // place, or it goes to the print server), keepCardNumbers is run to save
+    // the card number that follows the batch; it returns what to tell when
+    // it could not. Once the job has ended, that is told, then a job that
+    // could not be printed whole is reported; its card numbers stay used.
+    // Asked while a batch prints, it does nothing.
+    static void PrintBatch(const std::function<std::string()>& keepCardNumbers = {});
 
 private:
     BingoSheets(fw::Graphics& page, int nextCard) : page_(page), nextCard_(nextCard) {}

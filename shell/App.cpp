@@ -177,11 +177,12 @@ void App::BingoPrint()
     const int cardNumber = Module1::CardNumber;
     // The card numbers a batch printed are kept at once, not only when the
     // caller window closes: after a crash or a kill the next run must not
-    // print them again. A caller window closed meanwhile has kept them itself.
+    // print them again. A caller window closed meanwhile has saved them
+    // itself, or left its settings to be saved here.
     BingoSheets::PrintBatch([cardNumber] {
-        if (Module1::CardNumber == cardNumber || !Window1::Exists() || Window1::Instance().savePlist())
-            return;
-        fw::MsgBox(SettingsFile::NotSavedMessage(SettingsFile::Location().DisplayPath(), Module1::CardNumber));
+        if (Module1::CardNumber == cardNumber || Window1::SaveSettings())
+            return std::string();
+        return SettingsFile::NotSavedMessage(SettingsFile::Location().DisplayPath(), Module1::CardNumber);
     });
 }
 

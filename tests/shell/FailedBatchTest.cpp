@@ -1,4 +1,5 @@
 #include "CallerProgram.h"
+#include "FileArrivals.h"
 #include "MessageBoxService.h"
 #include "PrinterService.h"
 #include "PrivatePrintServer.h"
@@ -18,7 +19,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,13 +35,17 @@ constexpr int BatchSize = 20;
 constexpr int FirstCardNumber = 501;
 constexpr int NextCardNumber = FirstCardNumber + 4 * BatchSize;
 
+// What stands in the way of a batch, or of its saving the card numbers, for
+// as long as it is held.
+using Obstacles = std::vector<std::shared_ptr<void>>;
+
 // A route a batch can take that fails once it is under way: what stands in
 // the way for the batch's lifetime, where the dialog sends it, part of what
 // the program says about it, and whether a file the batch was to replace is
 // left as it was.
 struct FailingRoute {
     const char* name;
-    std::function<std::vector<std::shared_ptr<void>>(const QTemporaryDir&)> obstruct;
+    std::function<Obstacles(const QTemporaryDir&)> obstruct;
     std::function<PrintTarget(const QTemporaryDir&)> target;
     const char* told;
     bool keepsTheEarlierFile;
@@ -69,20 +76,20 @@ const char* const Queue = "q";
 
 const FailingRoute Routes[] = {
     {"a file on a disk that fills",
-     [](const QTemporaryDir& folder) -> std::vector<std::shared_ptr<void>> {
+     [](const QTemporaryDir& folder) -> Obstacles {
          writeEarlierFile(pdfIn(folder));
          return {fullDisk()};
      },
      [](const QTemporaryDir& folder) { return PrintTarget{{}, pdfIn(folder)}; }, "could not be written whole: ", true},
     {"a file written in place, its folder locked, on a disk that fills",
-     [](const QTemporaryDir& folder) -> std::vector<std::shared_ptr<void>> {
+     [](const QTemporaryDir& folder) -> Obstacles {
          writeEarlierFile(pdfIn(folder));
          return {std::make_shared<WriteProtectedFolder>(folder.path().toStdString()), fullDisk()};
      },
      [](const QTemporaryDir& folder) { return PrintTarget{{}, pdfIn(folder)}; }, "could not be written whole: ",
      false},
     {"a queue that refuses the job",
-     [](const QTemporaryDir&) -> std::vector<std::shared_ptr<void>> {
+     [](const QTemporaryDir&) -> Obstacles {
          auto server = std::make_shared<PrivatePrintServer>();
          server->AddQueue(Queue);
          server->Run("cupsreject", {Queue});
@@ -100,20 +107,43 @@ protected:
         std::string text;
         int savedCardNumber = 0;
         bool afterTheClose = false;
+
+        friend void PrintTo(const Told& told, std::ostream* out) { *out << told.text; }
     };
+
+    // A fresh program whose settings file asks for batches of BatchSize
+    // sheets, the first card numbered FirstCardNumber, unless the settings
+    // given name others.
+    void startProgram(SettingsFile::Settings settings = SettingsFile::Defaults())
+    {
+        freshProgram();
+        settings.cardNumber = FirstCardNumber;
+        settings.batchSize = BatchSize;
+        startWith(settings);
+    }
 
     // Prints a batch chosen in the File menu along the route; the caller
     // window is closed during the batch's turns, or else once the box that
     // tells the failure is answered. The program's exit code.
     int printAlong(const FailingRoute& route, bool closeMidBatch)
     {
-        freshProgram();
-        SettingsFile::Settings settings = SettingsFile::Defaults();
-        settings.cardNumber = FirstCardNumber;
-        settings.batchSize = BatchSize;
-        startWith(settings);
+        startProgram();
         QTemporaryDir folder;
-        const std::vector<std::shared_ptr<void>> obstacles = route.obstruct(folder);
+        const Obstacles obstacles = route.obstruct(folder);
+        const int exitCode = printTo(route.target(folder), closeMidBatch);
+        fileAfter = contentsOf(route.target(folder).file);
+        filesAfter = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        return exitCode;
+    }
+
+    // Runs the program started, printing a batch chosen in the File menu to
+    // the target chosen in the real print dialog; the caller window is closed
+    // during the batch's turns (then whenClosed is run), or else once the
+    // batch has told how it went. What obstruct gives, once the caller
+    // window has read its settings, stands in the way until the program has
+    // ended, or until whenClosed drops it. The program's exit code.
+    int printTo(const PrintTarget& target, bool closeMidBatch, const std::function<Obstacles()>& obstruct = {})
+    {
         told.clear();
         closed = false;
         QTimer closeMidway;
@@ -124,13 +154,17 @@ protected:
             closeMidway.stop();
             closed = true;
             caller().Close();
+            if (whenClosed)
+                whenClosed();
         });
         QTimer answerTheBox;
         answerTheBox.callOnTimeout([&] { answerBoxIfUp(); });
         answerTheBox.start(10);
         QTimer::singleShot(0, [&] {
             caller().Show();
-            AnswerPrintDialog(route.target(folder));
+            if (obstruct)
+                inTheWay = obstruct();
+            AnswerPrintDialog(target);
             if (closeMidBatch)
                 closeMidway.start(0);
             clickInMenu("FilePrint");
@@ -138,8 +172,7 @@ protected:
                 caller().Close();
         });
         const int exitCode = app->Run();
-        fileAfter = contentsOf(route.target(folder).file);
-        filesAfter = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        inTheWay.clear();
         return exitCode;
     }
 
@@ -148,6 +181,9 @@ protected:
     // and the names of the files in its folder then.
     QByteArray fileAfter;
     QStringList filesAfter;
+    // What obstruct gave, while it stands in the way.
+    Obstacles inTheWay;
+    std::function<void()> whenClosed;
 
 private:
     void answerBoxIfUp()
@@ -195,7 +231,7 @@ TEST_F(FailedBatch, IsToldWithItsCardNumbersAlreadySavedEvenAfterTheCallerWindow
 // Where there is room for the batch, it prints whole and nothing is told.
 const FailingRoute Roomy = {
     "a file with room",
-    [](const QTemporaryDir& folder) -> std::vector<std::shared_ptr<void>> {
+    [](const QTemporaryDir& folder) -> Obstacles {
         writeEarlierFile(pdfIn(folder));
         return {};
     },
@@ -214,7 +250,7 @@ TEST_F(FailedBatch, ADiskThatFillsAtTheLastWriteIsToldWithTheSystemsReason)
     std::string reason;
     const FailingRoute fillingDisk = {
         "a file on a disk that fills at its last write",
-        [&](const QTemporaryDir& folder) -> std::vector<std::shared_ptr<void>> {
+        [&](const QTemporaryDir& folder) -> Obstacles {
             auto disk = std::make_shared<SmallDisk>(folder.path(), pdfIn(folder), EarlierSheets, batchBytes - 1);
             reason = disk->Reason();
             return {disk};
@@ -259,7 +295,7 @@ TEST_F(FailedBatch, NoneIsToldOverAnEarlierFileWhoseNameIsAsLongAsItsFolderTakes
         HangGuard guard(longName.name, 60);
         const FailingRoute overLongName = {
             longName.name,
-            [&](const QTemporaryDir& folder) -> std::vector<std::shared_ptr<void>> {
+            [&](const QTemporaryDir& folder) -> Obstacles {
                 writeEarlierFile(longNameIn(folder, longName));
                 return {};
             },
@@ -269,6 +305,131 @@ TEST_F(FailedBatch, NoneIsToldOverAnEarlierFileWhoseNameIsAsLongAsItsFolderTakes
         EXPECT_TRUE(fileAfter.startsWith("%PDF-")) << longName.name << ": " << fileAfter.left(8).toStdString();
         EXPECT_EQ(filesAfter.size(), 1) << longName.name << ": " << filesAfter.join(", ").toStdString();
     }
+}
+
+// Settings that cannot be written once the caller window has read them;
+// whether that also stops a batch of sheets from being written.
+struct UnsavableSettings {
+    const char* name;
+    std::function<Obstacles(const PrivatePreferences&)> obstruct;
+    bool stopsTheSheets;
+};
+
+const UnsavableSettings Unsavable[] = {
+    {"a write-protected settings folder",
+     [](const PrivatePreferences& preferences) -> Obstacles {
+         return {std::make_shared<WriteProtectedFolder>(preferences.Folder())};
+     },
+     false},
+    {"a settings file that has become a folder",
+     [](const PrivatePreferences& preferences) -> Obstacles {
+         const std::string file = preferences.FilePath(SettingsFile::FileName);
+         EXPECT_EQ(std::remove(file.c_str()), 0);
+         EXPECT_TRUE(QDir().mkdir(QString::fromStdString(file)));
+         return {};
+     },
+     false},
+    {"a disk too full for the settings",
+     [](const PrivatePreferences&) -> Obstacles { return {std::make_shared<ScopedFileSizeLimit>(16)}; }, true},
+};
+
+// The card number that follows a batch, not saved, is told before the
+// program ends, whether or not the caller window was closed while the batch
+// printed: the close, whose own save failed as well, leaves it to the batch.
+TEST_F(FailedBatch, ANextCardNumberThatCannotBeSavedIsToldEvenAfterTheCallerWindowClosed)
+{
+    const std::string notSaved = "The next card number, " + std::to_string(NextCardNumber) + ", could not be saved";
+    for (const UnsavableSettings& settings : Unsavable) {
+        for (const bool closeMidBatch : {true, false}) {
+            const std::string name = std::string(settings.name) + (closeMidBatch ? ", window closed mid-batch" : "");
+            HangGuard guard(name, 60);
+            startProgram();
+            QTemporaryDir folder;
+            EXPECT_EQ(printTo({{}, pdfIn(folder)}, closeMidBatch, [&] { return settings.obstruct(preferences); }), 0)
+                << name;
+            EXPECT_FALSE(fw::SingleWindow<Window1>::Exists()) << name;
+            EXPECT_EQ(told.size(), settings.stopsTheSheets ? 2u : 1u) << name;
+            if (told.empty())
+                continue;
+            EXPECT_THAT(told[0].text, testing::StartsWith(notSaved)) << name;
+            EXPECT_THAT(told[0].text, testing::HasSubstr(preferences.FilePath(SettingsFile::FileName))) << name;
+            for (const Told& message : told)
+                EXPECT_EQ(message.afterTheClose, closeMidBatch) << name << ": " << message.text;
+        }
+    }
+}
+
+// The close could not save the settings, but the batch still printing can:
+// the settings file then holds the caller window's settings as they were at
+// the close, the card number that follows the batch among them, and nothing
+// is told.
+TEST_F(FailedBatch, SettingsTheCloseCouldNotSaveAreSavedByTheBatchOnceTheyCanBe)
+{
+    HangGuard guard("a batch saving what the close could not", 60);
+    SettingsFile::Settings settings = {false, 15000, 0, 0, "Red", {"W", "X", "Y", "Z", "Q"}};
+    startProgram(settings);
+    whenClosed = [this] { inTheWay.clear(); };
+    QTemporaryDir folder;
+    EXPECT_EQ(printTo({{}, pdfIn(folder)}, true,
+                      [this]() -> Obstacles { return {std::make_shared<WriteProtectedFolder>(preferences.Folder())}; }),
+              0);
+    EXPECT_THAT(told, testing::IsEmpty());
+    settings.cardNumber = NextCardNumber;
+    settings.batchSize = BatchSize;
+    EXPECT_EQ(SettingsFile::Lines(savedSettings()), SettingsFile::Lines(settings));
+}
+
+// A batch that prints, in the real print dialog.
+class PrintedBatch : public FailedBatch {
+protected:
+    // Prints a batch to the target, which puts its sheets in the folder
+    // given: the files that arrived there or beside the settings meanwhile,
+    // in order.
+    std::vector<std::string> printWatching(const PrintTarget& target, const std::string& sheetsFolder)
+    {
+        startProgram();
+        FileArrivals arrivals({preferences.Folder(), sheetsFolder});
+        EXPECT_EQ(printTo(target, false), 0);
+        EXPECT_THAT(told, testing::IsEmpty());
+        return arrivals.Take();
+    }
+
+    // The settings file, saved with the card number that follows the
+    // batch, arrived before the sheets, and once more at the close.
+    void expectSavedBefore(const std::vector<std::string>& arrived, const std::string& sheets) const
+    {
+        const std::string settings = preferences.FilePath(SettingsFile::FileName);
+        std::vector<std::string> either;
+        std::copy_if(arrived.begin(), arrived.end(), std::back_inserter(either),
+                     [&](const std::string& path) { return path == settings || path == sheets; });
+        EXPECT_THAT(either, testing::ElementsAre(settings, sheets, settings));
+        EXPECT_EQ(savedSettings().cardNumber, NextCardNumber);
+    }
+};
+
+// The card numbers a batch prints are saved before its file takes the
+// place of any earlier one: a program ended in between, which leaves the
+// sheets printed, leaves their numbers used.
+TEST_F(PrintedBatch, SavesItsCardNumbersBeforeItsFileTakesItsPlace)
+{
+    HangGuard guard("a batch to a file", 60);
+    QTemporaryDir folder;
+    writeEarlierFile(pdfIn(folder));
+    const std::vector<std::string> arrived = printWatching({{}, pdfIn(folder)}, folder.path().toStdString());
+    expectSavedBefore(arrived, pdfIn(folder).toStdString());
+}
+
+// The same for a job sent to a print queue: the card numbers are saved
+// before the print server has the job.
+TEST_F(PrintedBatch, SavesItsCardNumbersBeforeItsJobReachesThePrintServer)
+{
+    HangGuard guard("a batch to a print queue", 120);
+    PrivatePrintServer server;
+    server.AddQueue(Queue);
+    const std::vector<std::string> arrived = printWatching({Queue, {}}, server.DocumentFolder().toStdString());
+    const std::vector<PrivatePrintServer::Job> jobs = server.Jobs(Queue);
+    ASSERT_EQ(jobs.size(), 1u);
+    expectSavedBefore(arrived, jobs[0].document);
 }
 
 }  // namespace

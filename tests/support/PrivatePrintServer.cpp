@@ -146,7 +146,7 @@ std::vector<PrivatePrintServer::Job> PrivatePrintServer::Jobs(const QString& que
     std::vector<Job> jobs = jobsIn(*response);
     for (Job& job : jobs) {
         const QString id = QString::fromStdString(job.attributes.at("job-id"));
-        job.document = path(QString("RequestRoot/d%1-001").arg(id, 5, '0')).toStdString();
+        job.document = QString("%1/d%2-001").arg(DocumentFolder()).arg(id, 5, '0').toStdString();
     }
     return jobs;
 }

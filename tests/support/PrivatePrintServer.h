@@ -39,6 +39,8 @@ public:
     void Stop();
     // Every job sent to the queue, oldest first.
     std::vector<Job> Jobs(const QString& queue) const;
+    // Where the server keeps the documents of its jobs.
+    QString DocumentFolder() const { return path("RequestRoot"); }
 
 private:
     static std::vector<Job> jobsIn(ipp_t& response);
