@@ -11,6 +11,12 @@ namespace fw {
 // The path is taken byte for byte, as the file system names the file.
 class ReplacementFile {
 public:
+    // Whether a new file may take the place of what stands at the path:
+    // nothing, or a regular file, also at the end of symlinks. A FIFO, a
+    // device, a socket or a folder is never replaced.
+    static bool Replaceable(const std::string& path);
+
+    // For a path that is Replaceable.
     explicit ReplacementFile(const std::string& path);
     // Removes the new file unless it took the old one's place.
     ~ReplacementFile();
@@ -22,11 +28,15 @@ public:
     int Handle() const { return handle_; }
     // Puts the new file, written through to the disk, in the old one's place.
     bool Commit();
+    // The errno of why the new file could not be made or put in place; 0
+    // where nothing failed.
+    int Error() const { return error_; }
 
 private:
     std::string target_;
     std::string made_;
     int handle_ = -1;
+    int error_ = 0;
 };
 
 }  // namespace fw
