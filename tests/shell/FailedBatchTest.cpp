@@ -7,7 +7,7 @@
 #include "ScopedFileSizeLimit.h"
 #include "SmallDisk.h"
 #include "SpecialFiles.h"
-#include "WriteProtectedFolder.h"
+#include "WriteProtected.h"
 
 #include <QApplication>
 #include <QDir>
@@ -84,7 +84,7 @@ const FailingRoute Routes[] = {
     {"a file written in place, its folder locked, on a disk that fills",
      [](const QTemporaryDir& folder) -> Obstacles {
          writeEarlierFile(pdfIn(folder));
-         return {std::make_shared<WriteProtectedFolder>(folder.path().toStdString()), fullDisk()};
+         return {std::make_shared<WriteProtected>(folder.path().toStdString()), fullDisk()};
      },
      [](const QTemporaryDir& folder) { return PrintTarget{{}, pdfIn(folder)}; }, "could not be written whole: ",
      false},
