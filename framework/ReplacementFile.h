@@ -7,8 +7,10 @@ namespace fw {
 // A new file made beside the one at a path, to take its place only once it
 // is complete, so that a failure leaves the old file whole. A symlink at the
 // path stays: the file it points to is the one replaced. The new file keeps
-// the old one's permissions, owner and group as far as the system lets it.
-// The path is taken byte for byte, as the file system names the file.
+// the old one's permissions, owner and group as far as the system lets it;
+// its name is the old one's with a random ending, cut short where the folder
+// takes no name that long. The path is taken byte for byte, as the file
+// system names the file.
 class ReplacementFile {
 public:
     // Whether a new file may take the place of what stands at the path:
