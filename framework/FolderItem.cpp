@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QTextStream>
 
-#include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -32,16 +31,6 @@ int openRegularFile(const std::string& path)
         return -1;
     }
     return fd;
-}
-
-// Nothing stands at the path, or a regular file (also at the end of a
-// symlink): only those may be replaced by a new file.
-bool replaceable(const std::string& path)
-{
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0)
-        return errno == ENOENT;
-    return S_ISREG(status.st_mode);
 }
 
 // The folder the file is in, with the folders above it, made where missing.
@@ -103,7 +92,7 @@ std::optional<std::vector<std::string>> FolderItem::ReadLines(int maxLines) cons
 
 bool FolderItem::WriteLines(const std::vector<std::string>& lines) const
 {
-    if (!replaceable(path_) || !makeFolderOf(path_))
+    if (!ReplacementFile::Replaceable(path_) || !makeFolderOf(path_))
         return false;
     ReplacementFile file(path_);
     return file.Handle() >= 0 && writeText(file.Handle(), lines) && file.Commit();

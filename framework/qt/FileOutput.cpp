@@ -12,20 +12,9 @@ constexpr qsizetype PieceSize = 64 * 1024;
 
 FileOutput::FileOutput(int descriptor) : descriptor_(descriptor) { open(QIODevice::WriteOnly); }
 
-FileOutput::~FileOutput()
-{
-    if (descriptor_ >= 0)
-        ::close(descriptor_);
-}
-
-int FileOutput::Finish(bool durable)
+int FileOutput::Finish()
 {
     handOver();
-    if (durable && !failure_ && ::fsync(descriptor_) != 0)
-        failure_ = errno;
-    if (::close(descriptor_) != 0 && !failure_)
-        failure_ = errno;
-    descriptor_ = -1;
     close();
     return failure_;
 }

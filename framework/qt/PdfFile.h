@@ -1,12 +1,8 @@
 #pragma once
 
-#include <QByteArray>
 #include <QPdfWriter>
 
-#include <sys/types.h>
-
 #include <memory>
-#include <optional>
 #include <string>
 
 class QPrinter;
@@ -14,12 +10,15 @@ class QPrinter;
 namespace fw {
 
 class FileOutput;
+class ReplacementFile;
 
 // The "Print to File" of a printer, written whole or not at all: the pages
 // go to a new file beside the one named, which takes its place only when
 // every byte has been written, so a full disk or a file-size limit leaves no
 // truncated file and an earlier file of that name as it was. A symlink stays,
-// and the file it points to is replaced. Where the folder allows no file
+// and the file it points to is replaced; the new file keeps the earlier
+// one's permissions, owner and group, and an earlier file the user made
+// read-only is not written. Where the folder allows no file
 // beside it, the named file is written in place; a failure is told all the
 // same, though the file is then left cut short. Only a regular file is ever
 // replaced: a device or a FIFO that someone reads is written as it stands,
@@ -39,17 +38,14 @@ public:
     std::string Commit();
 
 private:
-    int openDescriptor();
-    int openBeside(std::optional<mode_t> earlierMode);
-    int replaceTarget();
-    void discardBeside();
+    int openFile(const std::string& path);
     std::string failure(const std::string& what, int error) const;
 
     const QPrinter& printer_;
-    // Where the pages end up, symlinks followed; and the new file beside it
-    // that is to take its place, empty where the pages go straight there.
-    QByteArray target_;
-    QByteArray beside_;
+    // The new file that is to take the place of the one named; or, where
+    // the pages go straight to the file named, that file open for writing.
+    std::unique_ptr<ReplacementFile> replacement_;
+    int inPlace_ = -1;
     std::unique_ptr<FileOutput> output_;
     std::unique_ptr<QPdfWriter> writer_;
 };

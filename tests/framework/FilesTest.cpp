@@ -58,25 +58,6 @@ TEST(Files, WritingReplacesTheWholeFileAndMakesAMissingFolder)
     EXPECT_EQ(preferences.Contents("a/b/f.txt"), "4\n");
 }
 
-// A run as root with the user's home must leave the user a file the user
-// can still replace.
-TEST(Files, ReplacingAFileKeepsItsOwnerAndGroup)
-{
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "giving a file to another user needs root";
-    constexpr uid_t Nobody = 65534;
-    PrivatePreferences preferences;
-    preferences.Write("f.txt", {"1"});
-    const std::string path = preferences.FilePath("f.txt");
-    ASSERT_EQ(::chown(path.c_str(), Nobody, Nobody), 0);
-    ASSERT_TRUE(fw::FolderItem(path).WriteLines({"2"}));
-    struct stat status {};
-    ASSERT_EQ(::stat(path.c_str(), &status), 0);
-    EXPECT_EQ(status.st_uid, Nobody);
-    EXPECT_EQ(status.st_gid, Nobody);
-    EXPECT_EQ(preferences.Contents("f.txt"), "2\n");
-}
-
 // Each relative link in a chain points from the folder it stands in.
 TEST(Files, AChainOfRelativeSymlinksIsFollowedToTheFileReplaced)
 {

@@ -7,7 +7,7 @@
 #include "ScopedFileSizeLimit.h"
 #include "SmallDisk.h"
 #include "SpecialFiles.h"
-#include "WriteProtectedFolder.h"
+#include "WriteProtected.h"
 
 #include <QApplication>
 #include <QDir>
@@ -84,7 +84,7 @@ const FailingRoute Routes[] = {
     {"a file written in place, its folder locked, on a disk that fills",
      [](const QTemporaryDir& folder) -> Obstacles {
          writeEarlierFile(pdfIn(folder));
-         return {std::make_shared<WriteProtectedFolder>(folder.path().toStdString()), fullDisk()};
+         return {std::make_shared<WriteProtected>(folder.path().toStdString()), fullDisk()};
      },
      [](const QTemporaryDir& folder) { return PrintTarget{{}, pdfIn(folder)}; }, "could not be written whole: ",
      false},
@@ -318,7 +318,7 @@ struct UnsavableSettings {
 const UnsavableSettings Unsavable[] = {
     {"a write-protected settings folder",
      [](const PrivatePreferences& preferences) -> Obstacles {
-         return {std::make_shared<WriteProtectedFolder>(preferences.Folder())};
+         return {std::make_shared<WriteProtected>(preferences.Folder())};
      },
      false},
     {"a settings file that has become a folder",
@@ -371,7 +371,7 @@ TEST_F(FailedBatch, SettingsTheCloseCouldNotSaveAreSavedByTheBatchOnceTheyCanBe)
     whenClosed = [this] { inTheWay.clear(); };
     QTemporaryDir folder;
     EXPECT_EQ(printTo({{}, pdfIn(folder)}, true,
-                      [this]() -> Obstacles { return {std::make_shared<WriteProtectedFolder>(preferences.Folder())}; }),
+                      [this]() -> Obstacles { return {std::make_shared<WriteProtected>(preferences.Folder())}; }),
               0);
     EXPECT_THAT(told, testing::IsEmpty());
     settings.cardNumber = NextCardNumber;
