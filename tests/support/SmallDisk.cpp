@@ -45,7 +45,8 @@ bool SmallDisk::mount(qint64 bytes)
     // so that no other process sees it, nor keeps it when the test dies.
     namespaceBefore_ = ::open("/proc/thread-self/ns/mnt", O_RDONLY | O_CLOEXEC);
     folderBefore_ = ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (namespaceBefore_ < 0 || folderBefore_ < 0 || ::unshare(CLONE_NEWNS) != 0)
+    rootBefore_ = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (namespaceBefore_ < 0 || folderBefore_ < 0 || rootBefore_ < 0 || ::unshare(CLONE_NEWNS) != 0)
         return false;
     const std::string size = "size=" + std::to_string(bytes);
     mounted_ = ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
@@ -57,11 +58,16 @@ SmallDisk::~SmallDisk()
 {
     if (mounted_)
         ::umount2(folder_.constData(), MNT_DETACH);
-    // Joining the namespace again moves the thread to its root folder.
-    if (namespaceBefore_ >= 0 && folderBefore_ >= 0 && ::setns(namespaceBefore_, CLONE_NEWNS) == 0) {
-        [[maybe_unused]] const int returned = ::fchdir(folderBefore_);
+    // Joining the namespace again moves the thread to the namespace's own
+    // root: where the tests run in a chroot, that is outside it, and every
+    // path after would name another file. The root and working folder the
+    // thread had are taken back.
+    if (namespaceBefore_ >= 0 && folderBefore_ >= 0 && rootBefore_ >= 0
+        && ::setns(namespaceBefore_, CLONE_NEWNS) == 0) {
+        [[maybe_unused]] const bool returned
+            = ::fchdir(rootBefore_) == 0 && ::chroot(".") == 0 && ::fchdir(folderBefore_) == 0;
     }
-    for (const int descriptor : {namespaceBefore_, folderBefore_})
+    for (const int descriptor : {namespaceBefore_, folderBefore_, rootBefore_})
         if (descriptor >= 0)
             ::close(descriptor);
 }

@@ -31,6 +31,7 @@ private:
     QByteArray folder_;
     int namespaceBefore_ = -1;
     int folderBefore_ = -1;
+    int rootBefore_ = -1;
     bool mounted_ = false;
     std::unique_ptr<ScopedFileSizeLimit> limit_;
 };
