@@ -13,24 +13,6 @@
 namespace fw {
 namespace {
 
-// As many symlinks in a row as the system itself follows.
-constexpr int MaxSymlinks = 40;
-
-// Where the chain of symlinks at the path ends; the path itself when it is
-// no symlink. A relative link points from the folder it stands in.
-std::filesystem::path finalTarget(const std::string& path)
-{
-    std::filesystem::path target(path);
-    std::error_code noSymlink;
-    for (int hops = 0; hops < MaxSymlinks; ++hops) {
-        const std::filesystem::path next = std::filesystem::read_symlink(target, noSymlink);
-        if (noSymlink)
-            break;
-        target = target.parent_path() / next;
-    }
-    return target;
-}
-
 // A dot and six random letters or digits.
 std::string randomEnding()
 {
@@ -102,7 +84,23 @@ bool ReplacementFile::Replaceable(const std::string& path)
     return S_ISREG(status.st_mode);
 }
 
-ReplacementFile::ReplacementFile(const std::string& path) : target_(finalTarget(path).native())
+// As many symlinks in a row as the system itself follows; a relative link
+// points from the folder it stands in.
+std::string ReplacementFile::FinalTarget(const std::string& path)
+{
+    constexpr int MaxSymlinks = 40;
+    std::filesystem::path target(path);
+    std::error_code noSymlink;
+    for (int hops = 0; hops < MaxSymlinks; ++hops) {
+        const std::filesystem::path next = std::filesystem::read_symlink(target, noSymlink);
+        if (noSymlink)
+            break;
+        target = target.parent_path() / next;
+    }
+    return target.native();
+}
+
+ReplacementFile::ReplacementFile(const std::string& path) : target_(FinalTarget(path))
 {
     struct stat old {};
     const bool replacing = ::stat(target_.c_str(), &old) == 0;

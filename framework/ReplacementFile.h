@@ -17,6 +17,9 @@ public:
     // nothing, or a regular file, also at the end of symlinks. A FIFO, a
     // device, a socket or a folder is never replaced.
     static bool Replaceable(const std::string& path);
+    // The file a replacement at the path replaces: where the chain of
+    // symlinks at the path ends; the path itself when it is no symlink.
+    static std::string FinalTarget(const std::string& path);
 
     // For a path that is Replaceable.
     explicit ReplacementFile(const std::string& path);

@@ -1,17 +1,19 @@
 #include "RunningCopy.h"
 
+#include "ReplacementFile.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QThread>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <filesystem>
 #include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -25,30 +27,21 @@ namespace {
 // its tries while that copy is still making its socket.
 constexpr int AnswerWait = 3000;
 constexpr int RetryPause = 50;
-// As many symlinks as the system itself follows in one path.
-constexpr int SymlinkLimit = 40;
 const QByteArray CameToTheFront = "front\n";
 
 QString programName() { return QCoreApplication::applicationName().toLower(); }
-
-// The path with every symlink along it resolved, also where the file or its
-// folder does not exist yet (the first start makes them), so that every way
-// to one file names it alike.
-QString resolvedPath(const QString& path, int linksLeft = SymlinkLimit)
-{
-    const QFileInfo entry(path);
-    if (entry.isSymLink() && linksLeft > 0)
-        return resolvedPath(entry.symLinkTarget(), linksLeft - 1);
-    if (entry.exists())
-        return entry.canonicalFilePath();
-    return QDir(resolvedPath(entry.absolutePath(), linksLeft)).filePath(entry.fileName());
-}
 
 // The lock's and the socket's name: short, and the same for every start on
 // one settings file.
 QString meetingName(const FolderItem& settingsFile)
 {
-    const QByteArray path = resolvedPath(QString::fromStdString(settingsFile.Path())).toUtf8();
+    // The file a save replaces, every symlink on its way resolved, also
+    // where it or its folder does not exist yet (the first start makes
+    // them): every way to one file names it alike, byte for byte.
+    std::error_code unresolved;
+    const std::filesystem::path file = ReplacementFile::FinalTarget(settingsFile.Path());
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(file, unresolved);
+    const QByteArray path = QByteArray::fromStdString((unresolved ? file : resolved).native());
     return programName() + '-' + QCryptographicHash::hash(path, QCryptographicHash::Sha256).left(8).toHex();
 }
 

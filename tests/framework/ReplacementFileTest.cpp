@@ -2,6 +2,7 @@
 #include "Graphics.h"
 #include "PrivatePreferences.h"
 #include "ScriptedPrinter.h"
+#include "SpecialFiles.h"
 #include "WriteProtected.h"
 
 #include <gmock/gmock.h>
@@ -68,29 +69,14 @@ protected:
     PrivatePreferences preferences;
 };
 
-struct LongName {
-    const char* name;
-    // Taken as often as the name's length allows.
-    std::string letter;
-    std::size_t bytesShortOfTheLongest;
-};
-
 // No file beside an earlier file whose name is as long as its folder takes,
 // or nearly, can be named by adding to that name: it is replaced all the
 // same.
 TEST_P(Replacing, AFileWhoseNameIsAsLongAsItsFolderTakes)
 {
-    const LongName names[] = {
-        {"a name of five bytes less than the longest", "n", 5},
-        {"a name as long as the longest", "n", 0},
-        {"a name of two-byte letters, one byte less than the longest", "\xc3\xbc", 1},
-    };
-    const auto longest = static_cast<std::size_t>(::pathconf(preferences.Folder().c_str(), _PC_NAME_MAX));
-    for (const LongName& longName : names) {
+    for (const LongName& longName : LongNames) {
         SCOPED_TRACE(longName.name);
-        std::string name;
-        while (name.size() + longName.letter.size() + longName.bytesShortOfTheLongest <= longest)
-            name += longName.letter;
+        const std::string name = longNameIn(preferences.Folder(), longName);
         expectWritten(name, GetParam().write(earlierFile(name)));
         std::filesystem::remove(preferences.FilePath(name));
     }

@@ -263,22 +263,9 @@ TEST_F(FailedBatch, ADiskThatFillsAtTheLastWriteIsToldWithTheSystemsReason)
     EXPECT_EQ(filesAfter, QStringList{"sheets.pdf"});
 }
 
-struct LongName {
-    const char* name;
-    // Taken as often as the name's length allows, before ".pdf".
-    std::string letter;
-    int bytesShortOfTheLongest;
-};
-
 QString longNameIn(const QTemporaryDir& folder, const LongName& longName)
 {
-    const std::string suffix = ".pdf";
-    const auto longest
-        = static_cast<std::size_t>(::pathconf(QFile::encodeName(folder.path()).constData(), _PC_NAME_MAX));
-    std::string name;
-    while (name.size() + longName.letter.size() + suffix.size() + longName.bytesShortOfTheLongest <= longest)
-        name += longName.letter;
-    return folder.filePath(QString::fromStdString(name + suffix));
+    return folder.filePath(QString::fromStdString(::longNameIn(folder.path().toStdString(), longName, ".pdf")));
 }
 
 // No file beside an earlier file whose name is as long as its folder takes,
@@ -286,12 +273,7 @@ QString longNameIn(const QTemporaryDir& folder, const LongName& longName)
 // it all the same, and leaves no other file.
 TEST_F(FailedBatch, NoneIsToldOverAnEarlierFileWhoseNameIsAsLongAsItsFolderTakes)
 {
-    const LongName names[] = {
-        {"a name of five bytes less than the longest", "n", 5},
-        {"a name as long as the longest", "n", 0},
-        {"a name of two-byte letters, one byte less than the longest", "\xc3\xbc", 1},
-    };
-    for (const LongName& longName : names) {
+    for (const LongName& longName : LongNames) {
         HangGuard guard(longName.name, 60);
         const FailingRoute overLongName = {
             longName.name,

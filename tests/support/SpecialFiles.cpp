@@ -128,3 +128,18 @@ HangGuard::~HangGuard()
     watch_->disarmed.notify_one();
     watch_->thread.join();
 }
+
+const LongName LongNames[3] = {
+    {"a name of five bytes less than the longest", "n", 5},
+    {"a name as long as the longest", "n", 0},
+    {"a name of two-byte letters, one byte less than the longest", "\xc3\xbc", 1},
+};
+
+std::string longNameIn(const std::string& folder, const LongName& longName, const std::string& ending)
+{
+    const auto longest = static_cast<std::size_t>(::pathconf(folder.c_str(), _PC_NAME_MAX));
+    std::string name;
+    while (name.size() + longName.letter.size() + ending.size() + longName.bytesShortOfTheLongest <= longest)
+        name += longName.letter;
+    return name + ending;
+}

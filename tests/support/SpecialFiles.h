@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <ostream>
+#include <cstddef>
 #include <string>
 
 // What stands at a path, following symlinks (a missing target is Missing).
@@ -30,6 +31,22 @@ struct PathKind {
 };
 
 void PrintTo(const PathKind& row, std::ostream* out);
+
+// A file name as long as a folder takes, or nearly: no name can be made
+// for a file beside it by adding to its own.
+struct LongName {
+    const char* name;
+    // Taken as often as the name's length allows, before the ending.
+    std::string letter;
+    std::size_t bytesShortOfTheLongest;
+};
+
+// Five bytes short of the longest, the longest, and one byte short of it in
+// letters of two bytes each.
+extern const LongName LongNames[3];
+
+// The long name for a file in the folder, with the ending given.
+std::string longNameIn(const std::string& folder, const LongName& longName, const std::string& ending = "");
 
 // Ends the process with a message when it has not been disarmed, by going
 // out of scope, within the time given: a test that would block for ever
